@@ -1,0 +1,38 @@
+# Shared build settings: every target of ours goes through these helpers so
+# warnings and sanitizers are the same everywhere.
+
+set(DWELLORY_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+set(DWELLORY_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+function(dwellory_target_settings target)
+  target_compile_options(${target} PRIVATE ${DWELLORY_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(DWELLORY_SANITIZE)
+    target_compile_options(${target} PRIVATE ${DWELLORY_SANITIZER_FLAGS})
+    target_link_options(${target} PUBLIC ${DWELLORY_SANITIZER_FLAGS})
+  endif()
+  if(DWELLORY_DEVELOPMENT)
+    target_compile_definitions(${target} PUBLIC DWELLORY_DEVELOPMENT=1)
+  endif()
+endfunction()
+
+# dwellory_library(name SOURCES a.cpp b.cpp LIBS dep1 dep2)
+function(dwellory_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  dwellory_target_settings(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# dwellory_test(name SOURCES a.cpp LIBS dep1) builds a GoogleTest binary and
+# registers every test in it with ctest.
+find_package(GTest QUIET)
+function(dwellory_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  dwellory_target_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "DWELLORY_RESOURCES=${PROJECT_SOURCE_DIR}/resources;ASAN_OPTIONS=detect_leaks=1")
+endfunction()
