@@ -1,7 +1,8 @@
 # Shared build settings: every target of ours goes through these helpers so
 # warnings and sanitizers are the same everywhere.
 
-set(DWELLORY_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# -Wrestrict: GCC 12 reports false positives on plain string concatenation.
+set(DWELLORY_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
 set(DWELLORY_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 function(dwellory_target_settings target)

@@ -60,6 +60,7 @@ Object* HandleRegistry::Resolve(HandleId id) {
 std::size_t HandleRegistry::LiveCount() { return TheRegistry().live; }
 
 Object::Object() : handleId(HandleRegistry::Register(this)) {}
+Object::Object(const Object&) : handleId(HandleRegistry::Register(this)) {}
 Object::~Object() { HandleRegistry::Unregister(handleId); }
 
 }  // namespace engine

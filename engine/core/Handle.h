@@ -32,8 +32,9 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
+    // A copy is a new object with a handle of its own (used when cloning).
+    Object(const Object&);
+    Object& operator=(const Object&) { return *this; }
 
     HandleId GetHandleId() const { return handleId; }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line. Tests and tools rely on it, so it stays stable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;  // -1: run until quit
+    bool fixedStep = false;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string screenshot;
+    std::string script;
+    bool version = false;
+    bool help = false;
+    bool dumpTable = false;
+    std::optional<std::string> dumpTableName;
+
+    // False with `error` set on a bad argument.
+    bool Parse(int argc, char** argv, std::string& error);
+    static std::string Usage();
+    // $XDG_DATA_HOME/dwellory, else ~/.local/share/dwellory.
+    static std::string DefaultDataDir();
+};

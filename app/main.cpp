@@ -1,0 +1,80 @@
+// The game's executable: parses the command line, sets up the engine and the
+// services, and runs the frame loop.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Showcase.h"
+#ifdef DWELLORY_HAS_CONTENT
+#include "content/DumpTable.h"
+#endif
+#include "engine/automation/AutomationScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/Application.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Random.h"
+#include "engine/tween/Tweens.h"
+
+int main(int argc, char** argv) {
+    CommandLine cli;
+    std::string error;
+    if (!cli.Parse(argc, argv, error)) {
+        std::fprintf(stderr, "dwellory: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cli.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cli.version) {
+        std::printf("%s %s\n", engine::Application::Current().ProductName().c_str(),
+                    engine::Application::Current().Version().c_str());
+        return 0;
+    }
+#ifdef DWELLORY_HAS_CONTENT
+    if (cli.dumpTable) return DumpTableCommand(cli.dumpTableName ? &*cli.dumpTableName : nullptr, std::cout);
+#endif
+
+    std::error_code ec;
+    std::filesystem::create_directories(cli.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "dwellory: cannot create the data folder %s: %s\n", cli.dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    engine::Application::Current().dataPath = cli.dataDir;
+    engine::Preferences::SetDataFolder(cli.dataDir);
+
+    engine::Engine eng(nullptr, engine::Engine::Options{cli.fixedStep});
+    if (cli.seed) {
+        engine::Random::Shared().Seed(*cli.seed);
+        engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));
+    }
+
+    engine::AutomationScript script;
+    if (!cli.script.empty()) {
+        if (!script.LoadFile(cli.script, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return engine::AutomationScript::kFailureExitCode;
+        }
+        script.quitWhenDone = cli.headless;
+        script.Attach();
+    }
+
+    RegisterShowcaseScene(0);
+    eng.Scenes().LoadScene(0);
+
+    int code = eng.Run(cli.frames);
+    if (!cli.screenshot.empty()) {
+        auto* backend = eng.Backend();
+        if (!backend || !backend->SaveScreenshot(cli.screenshot)) {
+            engine::Log::Error("[Main] Could not write the screenshot " + cli.screenshot);
+            if (code == 0) code = 1;
+        }
+    }
+    eng.Shutdown();
+    engine::Preferences::Save();
+    return code;
+}
