@@ -1,0 +1,61 @@
+// Frame time of the showcase loaded with 500 world sprites and 50 texts, with
+// the headless software renderer (everything drawn into a surface) and with
+// the null renderer (scene walk and text layout, no drawing). Each frame is
+// timed on its own, so the median and the 99th percentile are reported as
+// counters next to Google Benchmark's mean.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/showcase/Showcase.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+void ShowcaseFrame(benchmark::State& state, bool nullRenderer) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!std::getenv("DWELLORY_RESOURCES")) engine::Resources::SetRoot(DWELLORY_BENCH_RESOURCES);
+    engine::Log::SetEcho(false);
+    engine::Engine eng(std::make_unique<engine::ManualClock>(), engine::Engine::Options{true});
+    engine::SdlBackend backend;
+    if (!backend.Open({.headless = true, .nullRenderer = nullRenderer})) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    eng.Scenes().Register(0, "Showcase", [] { engine::BuildShowcaseScene({500, 50}); });
+    eng.Scenes().LoadScene(0);
+    // Warm up: the scene loads, sprites and texts are made and cached.
+    for (int i = 0; i < 30; ++i) eng.RunFrame();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        eng.RunFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["draw_items"] = double(backend.LastDrawList().size());
+    }
+    eng.Shutdown();
+    engine::Tweens::Clear();
+    backend.Close();
+}
+
+void SoftwareRenderer(benchmark::State& state) { ShowcaseFrame(state, false); }
+void NullRenderer(benchmark::State& state) { ShowcaseFrame(state, true); }
+
+}  // namespace
+
+BENCHMARK(SoftwareRenderer)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(NullRenderer)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -1,0 +1,75 @@
+#pragma once
+// Every sprite of the game by name. Names resolve through the manifests under
+// "Art/" (see SpriteManifest.h): colour emoji for objects, items, characters
+// and icons, procedural painters for panels, buttons, bars and backgrounds.
+// A sprite is made once, on first use, and kept. An unknown name gets a
+// visible labelled placeholder (and one log line), never a crash or a hole.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/art/Painters.h"
+#include "engine/art/SpriteManifest.h"
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+struct _TTF_Font;
+
+namespace engine {
+
+struct SpriteImage {
+    std::string name;
+    SDL_Surface* surface = nullptr;  // owned by the provider
+    SliceBorder border;              // pixels, for sliced drawing
+    bool placeholder = false;
+    // Bumps when the image is replaced, so texture caches can tell.
+    int version = 0;
+    int Width() const;
+    int Height() const;
+};
+
+class SpriteProvider {
+public:
+    static SpriteProvider& Instance();
+    SpriteProvider();
+    ~SpriteProvider();
+    SpriteProvider(const SpriteProvider&) = delete;
+    SpriteProvider& operator=(const SpriteProvider&) = delete;
+
+    // Reads every manifest in the resources folder "Art/".
+    void LoadManifests();
+    // Adds (or replaces) definitions from manifest text; errors are logged.
+    void AddManifest(std::string_view text, std::string_view source = "manifest");
+    void Define(SpriteDef def);
+    void Clear();
+
+    bool Has(std::string_view name) const;
+    const SpriteDef* Definition(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+    // Never null; made on first call.
+    const SpriteImage& Get(const std::string& name);
+    Vector2 NativeSize(const std::string& name) { return {float(Get(name).Width()), float(Get(name).Height())}; }
+    // Forgets the made images (not the definitions); the next Get remakes.
+    void ReleaseImages();
+
+    // Default box edge of an emoji sprite when the manifest gives no size.
+    static constexpr int kEmojiSize = 128;
+    // The colour-emoji font only has bitmaps at this size.
+    static constexpr int kEmojiFontSize = 109;
+
+private:
+    SpriteImage Make(const SpriteDef& def);
+    SpriteImage MakeEmoji(const SpriteDef& def);
+    SpriteImage MakePlaceholder(const std::string& name, int w, int h);
+
+    std::map<std::string, SpriteDef, std::less<>> defs;
+    std::map<std::string, std::unique_ptr<SpriteImage>, std::less<>> images;
+    _TTF_Font* emojiFont = nullptr;
+    bool emojiFontTried = false;
+    int nextVersion = 1;
+};
+
+}  // namespace engine
