@@ -69,8 +69,8 @@ void PreferenceStore::DeleteAll() { values.clear(); }
 bool PreferenceStore::Save() {
     if (folder.empty()) return true;
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values) {
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     }
     std::string error;
     // Replacement characters instead of a throw for a text that is not UTF-8.

@@ -1,0 +1,268 @@
+#include "core/start/Core.h"
+
+#include <stdexcept>
+
+#include "core/save/SaveManager.h"
+#include "core/start/Constants.h"
+#include "core/start/GameLayers.h"
+#include "core/start/LanguageCode.h"
+#include "core/start/Settings.h"
+#include "core/start/SpriteFolder.h"
+#include "core/start/Templates.h"
+#include "economy/LevelingManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Physics2D.h"
+#include "engine/services/Application.h"
+#include "engine/services/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+using engine::Resources;
+
+namespace {
+
+// Instantiates a template under `parent` (null: the scene root) and names it.
+GameObject* Place(std::string_view path, GameObject* parent, const char* name) {
+    GameObject* object = Resources::Instantiate(path, parent);
+    object->name = name;
+    return object;
+}
+
+GameObject* PlacePersistent(std::string_view path, const char* name) {
+    GameObject* object = Place(path, nullptr, name);
+    GameObject::DontDestroyOnLoad(object);
+    return object;
+}
+
+void AddSprites(std::map<std::string, engine::Sprite>& atlas, const std::string& folder, const std::string& prefix) {
+    std::vector<engine::Sprite> sprites = LoadSpriteFolder(folder);
+    for (const engine::Sprite& sprite : sprites) {
+        const std::string key = prefix + sprite.name;
+        if (!atlas.emplace(key, sprite).second)
+            throw std::runtime_error("[Core] Two sprites named '" + key + "' in " + folder);
+    }
+}
+
+}  // namespace
+
+Core::Core() {
+    arcadeMode = true;
+    RegisterMessage("OnSingletonCreated", &Core::OnSingletonCreated);
+}
+
+void Core::OnSingletonCreated() {
+    internalAndroidPath = engine::Application::Current().PersistentDataPath();
+    SaveManager::SetSaveFolder(internalAndroidPath);
+    Init(SaveManager::LoadGame());
+}
+
+void Core::Init(std::unique_ptr<PlayerData> playerData) {
+    if (alreadyInit || initRunning) return;
+    initRunning = true;
+    struct Done {
+        ~Done() { initRunning = false; }
+    } done;
+    RunInit(std::move(playerData));
+}
+
+void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
+    isSaveDataAllowed = true;
+    engine::Time::targetFrameRate = 60;
+    desktopMode = false;
+
+    xmlSettings = XML_Settings::Load("Settings");
+
+    decorManager = std::make_unique<DecorManager>();
+    decorManager->Init();
+
+    SaveManager::Init(std::move(playerData));
+
+    InstallCanvases();
+    InstallTemplatesAndBlocker();
+    confettiParticle = PlacePersistent("Particles/ConfettiBlastRainbow", "ConfettiBlastRainbow");
+    if (!isReInit) InstallLocalization();
+    InstallTopLayerObjects();
+
+    globalLogHandler = gameObject()->AddComponent<GlobalLogHandler>();
+    if constexpr (Settings::developmentBuild) {
+        Settings::showTutorials = true;
+        Settings::testIapAndAds = true;
+        if (Settings::showDebugPanel) {
+            GameObject* panel = Place("AllScene/Debug Panel", topLayerCanvas.Get(), "Debug Panel");
+            debugPanelController = panel->GetComponent<DebugPanelController>();
+        }
+    }
+
+    AddManagerComponents();
+    CreatePlainManagers();
+
+    GameObject* dialogue = Place("AllScene/DialogueManager", overlayCanvas.Get(), "DialogueManager");
+    dialogueManager = dialogue->GetComponent<DialogueManager>();
+
+    LoadSpriteDictionaries();
+    if (!isReInit) LevelingManager::LoadM3Level();
+    coinsManager->Init();
+    globalTweens = {engine::TweenId(std::string("global"))};
+
+    if (!isReInit) {
+        Resources::Instantiate("AllScene/SoundManager");
+        ResetSessionPlayerData();
+    }
+    ApplyAudioState();
+
+    alreadyInit = true;
+    isReInit = true;
+
+    if constexpr (Settings::developmentBuild)
+        Resources::Instantiate("Windows/AllScene/WConsoleMenu", topLayerCanvas.Get());
+}
+
+void Core::InstallCanvases() {
+    overlayCanvas = PlacePersistent("AllScene/Overlay Canvas", "Overlay Canvas");
+    GameObject* topLayer = PlacePersistent("AllScene/Overlay Canvas", "Top Layer Canvas");
+    topLayerCanvas = topLayer;
+    // The engine's canvases sort by order alone, so the top layer is the
+    // highest order rather than a sorting layer of its own.
+    if (auto* canvas = topLayer->GetComponent<engine::Canvas>()) canvas->sortingOrder = TopLayerCanvasSortingOrder;
+
+    GameObject* beta = topLayer->Find("Beta Version Text");
+    if (!beta) throw engine::ResourceError("AllScene/Overlay Canvas/Beta Version Text");
+    beta->SetActive(Settings::betaVersion);
+    const engine::IApplication& app = engine::Application::Current();
+    if (auto* text = beta->GetComponent<engine::Text>())
+        text->SetText(app.ProductName() + " - Beta Version v" + app.Version());
+}
+
+void Core::InstallTemplatesAndBlocker() {
+    GameObject* container = GameObject::Create("Templates Container");
+    GameObject::DontDestroyOnLoad(container);
+    templatesContainer = container->transform();
+    Resources::Instantiate("AllScene/Shimmer Effect Template")->SetParent(container);
+
+    RegisterGameLayers();
+    GameObject* blocker = GameObject::Create("Touch Blocker");
+    GameObject::DontDestroyOnLoad(blocker);
+    blocker->transform()->Translate({0, 0, -9});
+    blocker->AddComponent<engine::BoxCollider2D>()->size = {10.24f, 6};
+    blocker->layer = engine::Layers::NameToLayer("TouchBlocker");
+    blocker->SetActive(false);
+    touchBlocker = blocker;
+    unblockableObjectsNormal.clear();
+    unblockableObjectsUI.clear();
+    unblockableObjectsHO.clear();
+    unblockableObjectsHasCanvas.clear();
+}
+
+void Core::InstallLocalization() {
+    const std::string path = std::string("AllScene/Localization") + (desktopMode ? "_PC" : "");
+    localizationRoot = PlacePersistent(path, "Localization");
+    // A key already there is the player's choice, kept by the localisation
+    // object itself.
+    if (engine::Preferences::HasKey(Constants::PP_LANGUAGE)) return;
+    const std::string code = LanguageCodeForSystemLanguage(engine::Application::Current().SystemLanguage());
+    engine::Preferences::SetString(Constants::PP_LANGUAGE, code);
+    engine::Localization::Instance().SetLanguage(code);
+}
+
+void Core::InstallTopLayerObjects() {
+    // Both live under the persistent top-layer canvas, which carries them
+    // across scene loads.
+    GameObject* teaser = Resources::Instantiate("AllScene/AchievementTeaser", topLayerCanvas.Get());
+    teaser->SetActive(false);
+    achievementTeaserController = teaser->GetComponent<AchievementTeaserController>();
+
+    GameObject* loading = Place("AllScene/Loading Screen", topLayerCanvas.Get(), "Loading Screen");
+    loadingScreen = loading;
+    loadingController = loading->GetComponent<LoadingController>();
+    loading->SetActive(false);
+}
+
+void Core::AddManagerComponents() {
+    GameObject* self = gameObject();
+    loadAssets = self->AddComponent<LoadAssetBundle>();
+    tooltipManager = self->AddComponent<TooltipManager>();
+    WindowManager* windows = self->AddComponent<WindowManager>();
+    windows->Init(overlayCanvas.Get());
+    windowManager = windows;
+    coinsManager = self->AddComponent<CoinsManager>();
+    gemsManager = self->AddComponent<GemsManager>();
+    expManager = self->AddComponent<ExperienceManager>();
+    cooldownManager = self->AddComponent<CooldownManager>();
+    TimeManagerHost* host = self->AddComponent<TimeManagerHost>();
+    timeManagerHost = host;
+    timeManager = &host->clock;
+    storageManager = self->AddComponent<StorageManager>();
+    tipsAndFactsManager = self->AddComponent<TipsAndFactsManager>();
+    screenshot = self->AddComponent<Screenshot>();
+    specialOfferManager = self->AddComponent<SpecialOfferManager>();
+    announcementManager = self->AddComponent<AnnouncementManager>();
+    versionManager = self->AddComponent<VersionManager>();
+}
+
+void Core::RemovePreviousStartObjects() {
+    GameObject::Destroy(touchBlocker.Get());
+    GameObject::Destroy(confettiParticle.Get());
+    for (engine::Component* component :
+         std::initializer_list<engine::Component*>{loadAssets.Get(), tooltipManager.Get(), windowManager.Get(),
+                                                   coinsManager.Get(), gemsManager.Get(), expManager.Get(),
+                                                   cooldownManager.Get(), timeManagerHost.Get(), storageManager.Get(),
+                                                   tipsAndFactsManager.Get(), screenshot.Get(),
+                                                   specialOfferManager.Get(), announcementManager.Get(),
+                                                   versionManager.Get(), globalLogHandler.Get()})
+        if (component) GameObject::Destroy(component);
+}
+
+void Core::CreatePlainManagers() {
+    achievementsManager = std::make_unique<AchievementsManager>();
+    amuletsManager = std::make_unique<AmuletsManager>();
+    hoGameplayManager = std::make_unique<HOGameplayManager>();
+    featuresManager = std::make_unique<FeaturesManager>();
+}
+
+void Core::LoadSpriteDictionaries() {
+    windowAtlas.clear();
+    AddSprites(windowAtlas, "AllScene/AllScene", "");
+    AddSprites(windowAtlas, "AllScene/Character", "char_");
+    iconsAtlas.clear();
+    AddSprites(iconsAtlas, "AllScene/icons", "");
+}
+
+void Core::ResetSessionPlayerData() {
+    PlayerData* record = SaveManager::playerData();
+    record->freeGiftClaimed = false;
+    record->specialOfferShowed = false;
+    SaveManager::SaveGame(true, false, false);
+}
+
+void Core::ApplyAudioState() {
+    const PlayerData* record = SaveManager::playerData();
+    engine::SoundManager& sound = engine::SoundManager::Instance();
+    sound.SetMusicMuted(record->muteMusic);
+    sound.SetSoundMuted(record->muteSound);
+}
+
+// A save still waiting out its half second would be lost if the process
+// ended in the background or at quit, so it is written now.
+void Core::OnApplicationPause(bool paused) {
+    if (paused) SaveManager::FlushPendingSave();
+}
+
+void Core::OnApplicationQuit() {
+    SaveManager::FlushPendingSave();
+    isQuitting = true;
+}
+
+void Core::ResetStateForTests() {
+    Singleton<Core>::ResetStateForTests();
+    isNewSession = true;
+    alreadyInit = false;
+    isReInit = false;
+    reInitializing = false;
+    M3GameMode = Match3Mode::Drop;
+    internalAndroidPath.clear();
+    initRunning = false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The three hint tools, a plain object held by Core. Seam: filled in by the
+// economy work; start-up only creates it.
+#include "core/start/SeamJournal.h"
+
+class AmuletsManager {
+public:
+    AmuletsManager() { SeamJournal::Record("AmuletsManager"); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The announcements. Seam: filled in by its own subsystem later; start-up only adds it.
+#include "core/start/SeamComponent.h"
+
+class AnnouncementManager : public SeamComponent<AnnouncementManager> {
+public:
+    static constexpr const char* kTypeName = "AnnouncementManager";
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The feature gate, a plain object held by Core. Seam: filled in by the
+// economy work; start-up only creates it.
+#include "core/start/SeamJournal.h"
+
+class FeaturesManager {
+public:
+    FeaturesManager() { SeamJournal::Record("FeaturesManager"); }
+};
