@@ -6,14 +6,14 @@
 
 #include "app/CommandLine.h"
 #include "app/Showcase.h"
-#ifdef DWELLORY_HAS_CONTENT
 #include "content/DumpTable.h"
-#endif
+#include "core/start/Templates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/services/Random.h"
 #include "engine/tween/Tweens.h"
 
@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
                     engine::Application::Current().Version().c_str());
         return 0;
     }
-#ifdef DWELLORY_HAS_CONTENT
     if (cli.dumpTable) return DumpTableCommand(cli.dumpTableName ? &*cli.dumpTableName : nullptr, std::cout);
-#endif
 
     std::error_code ec;
     std::filesystem::create_directories(cli.dataDir, ec);
@@ -48,6 +46,14 @@ int main(int argc, char** argv) {
     engine::Preferences::SetDataFolder(cli.dataDir);
 
     engine::Engine eng(nullptr, engine::Engine::Options{cli.fixedStep});
+    engine::SdlBackend backend;
+    if (!backend.Open({.headless = cli.headless})) {
+        std::fprintf(stderr, "dwellory: could not open the display (try --headless)\n");
+        return 1;
+    }
+    // The templates start-up instantiates by path; registered before anything
+    // can reach the central object.
+    RegisterStartTemplates();
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
         engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));

@@ -88,7 +88,7 @@ bool AutomationScript::LoadFile(const std::string& path, std::string* error) {
 }
 
 void AutomationScript::Attach() {
-    token = Engine::Current().inputSystems.Subscribe([this] { Step(); });
+    token = Engine::Current().inputSources.Subscribe([this] { Step(); });
 }
 
 std::optional<Vector2> AutomationScript::ScreenPointOf(const GameObject& object) {

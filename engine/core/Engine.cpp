@@ -99,6 +99,7 @@ void Engine::RunFrame() {
     // 2. platform
     if (backend) Invoke("[Engine] PollEvents", [&] { backend->PollEvents(); });
     // 3. input
+    inputSources.Raise();
     inputSystems.Raise();
     // 4. start
     CollectActive(scratch);

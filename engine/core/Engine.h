@@ -44,7 +44,9 @@ public:
     // One frame, in this order:
     //  1. time             advance the frame clock (scaled, unscaled, frame count)
     //  2. platform         backend events into Input; quit / pause / resume
-    //  3. input            the input systems (UI events, gestures) read Input
+    //  3. input            the input sources (an automation script) add to
+    //                      Input, then the input systems (UI events,
+    //                      gestures) read it
     //  4. start            Start() of components that have not started
     //  5. fixed steps      FixedUpdate() and fixed-step routines, 0.02 s each
     //  6. update           Update() of active, enabled components
@@ -75,6 +77,7 @@ public:
 
     // Hooks for engine layers above the core (the SDL backend's UI and
     // gestures). Handlers run in the frame steps named above.
+    EventChannel<> inputSources{"Engine"};
     EventChannel<> inputSystems{"Engine"};
     EventChannel<> lateHooks{"Engine"};
     EventChannel<bool> applicationPaused{"Engine"};
