@@ -1,5 +1,8 @@
 #include "engine/localization/Localization.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -56,13 +59,24 @@ std::map<std::string, std::string, std::less<>> ParseTranslationTable(std::strin
 }
 
 void Localization::LoadFromResources() {
+    // Each part of the game keeps its texts in a folder of its own
+    // (Localization/<part>/<LANG>.tsv), so the tables can be edited apart;
+    // a language's table is all of them together.
+    std::vector<std::string> parts{""};
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Localization", ec))
+        if (entry.is_directory()) parts.push_back(entry.path().filename().string() + "/");
+    std::sort(parts.begin(), parts.end());
     for (auto& code : SupportedLanguages()) {
-        auto text = Resources::TryLoadText("Localization/" + code + ".tsv");
-        if (!text) {
-            Log::Warning("[Localization] No table for language " + code);
-            continue;
+        tables[code].clear();
+        bool found = false;
+        for (auto& part : parts) {
+            auto text = Resources::TryLoadText("Localization/" + part + code + ".tsv");
+            if (!text) continue;
+            found = true;
+            for (auto& [key, value] : ParseTranslationTable(*text)) tables[code][key] = value;
         }
-        LoadTable(code, *text);
+        if (!found) Log::Warning("[Localization] No table for language " + code);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/localization/Localization.h"
@@ -50,13 +52,17 @@ TEST(Localization, PlaceholdersAreFilledAfterTranslation) {
     for (auto& c : cases) EXPECT_EQ(FormatPlaceholders(c.pattern, {"a", "b"}), c.expected) << c.pattern;
 }
 
-TEST(Localization, EveryShippedLanguageHasEveryEnglishKey) {
-    Localization loc;
-    loc.LoadFromResources();
-    auto english = ParseTranslationTable(Resources::LoadText("Localization/EN.tsv"));
-    ASSERT_FALSE(english.empty());
-    for (auto& code : Localization::SupportedLanguages()) {
-        auto table = ParseTranslationTable(Resources::LoadText("Localization/" + code + ".tsv"));
-        for (auto& [key, text] : english) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
+TEST(Localization, EveryShippedLanguageHasEveryEnglishKeyOfEachPart) {
+    std::vector<std::string> parts;
+    for (auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Localization"))
+        if (entry.is_directory()) parts.push_back(entry.path().filename().string());
+    ASSERT_FALSE(parts.empty());
+    for (auto& part : parts) {
+        auto english = ParseTranslationTable(Resources::LoadText("Localization/" + part + "/EN.tsv"));
+        EXPECT_FALSE(english.empty()) << part;
+        for (auto& code : Localization::SupportedLanguages()) {
+            auto table = ParseTranslationTable(Resources::LoadText("Localization/" + part + "/" + code + ".tsv"));
+            for (auto& [key, text] : english) EXPECT_TRUE(table.count(key)) << part << "/" << code << " lacks " << key;
+        }
     }
 }
