@@ -1,8 +1,11 @@
 # Shared build settings: every target of ours goes through these helpers so
 # warnings and sanitizers are the same everywhere.
 
-# -Wrestrict: GCC 12 reports false positives on plain string concatenation.
-set(DWELLORY_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+set(DWELLORY_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false -Wrestrict positives on plain string concatenation.
+  list(APPEND DWELLORY_WARNINGS -Wno-restrict)
+endif()
 set(DWELLORY_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 function(dwellory_target_settings target)
