@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/save/SaveManager.h"
+#include "core/scene/TouchBlocker.h"
+#include "core/screen/GameScreen.h"
 #include "core/start/Constants.h"
 #include "core/start/GameLayers.h"
 #include "core/start/LanguageCode.h"
@@ -10,11 +12,11 @@
 #include "core/start/SpriteFolder.h"
 #include "core/start/Templates.h"
 #include "economy/LevelingManager.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/Physics2D.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -144,13 +146,8 @@ void Core::InstallTemplatesAndBlocker() {
     Resources::Instantiate("AllScene/Shimmer Effect Template")->SetParent(container);
 
     RegisterGameLayers();
-    GameObject* blocker = GameObject::Create("Touch Blocker");
-    GameObject::DontDestroyOnLoad(blocker);
-    blocker->transform()->Translate({0, 0, -9});
-    blocker->AddComponent<engine::BoxCollider2D>()->size = {10.24f, 6};
-    blocker->layer = engine::Layers::NameToLayer("TouchBlocker");
-    blocker->SetActive(false);
-    touchBlocker = blocker;
+    touchBlocker = BuildTouchBlocker(*this);
+    _blockInput = false;
     unblockableObjectsNormal.clear();
     unblockableObjectsUI.clear();
     unblockableObjectsHO.clear();
@@ -185,8 +182,10 @@ void Core::AddManagerComponents() {
     GameObject* self = gameObject();
     loadAssets = self->AddComponent<LoadAssetBundle>();
     tooltipManager = self->AddComponent<TooltipManager>();
+    ConnectTooltipManager();
     WindowManager* windows = self->AddComponent<WindowManager>();
     windows->Init(overlayCanvas.Get());
+    ConnectWindowServices(*windows);
     windowManager = windows;
     coinsManager = self->AddComponent<CoinsManager>();
     gemsManager = self->AddComponent<GemsManager>();
@@ -238,6 +237,47 @@ void Core::ResetSessionPlayerData() {
     SaveManager::SaveGame(true, false, false);
 }
 
+namespace {
+// Parts of the tooltip and dialogue managers that are still being built are
+// wired as soon as they exist.
+template <class T>
+void InitTooltips(T& tooltips, engine::GameObject* topLayer, std::vector<engine::TweenId>* globalTweens) {
+    if constexpr (requires { tooltips.Init(topLayer); }) tooltips.Init(topLayer);
+    if constexpr (requires { tooltips.services.globalTweens = globalTweens; }) tooltips.services.globalTweens = globalTweens;
+}
+template <class T>
+void RefreshDialogHierarchy(T& dialogue) {
+    if constexpr (requires { dialogue.RefreshDialogHierarchy(); }) dialogue.RefreshDialogHierarchy();
+}
+}  // namespace
+
+void Core::ConnectTooltipManager() {
+    if (TooltipManager* tooltips = tooltipManager.Get()) InitTooltips(*tooltips, topLayerCanvas.Get(), &globalTweens);
+}
+
+void Core::ConnectWindowServices(WindowManager& windows) {
+    engine::Handle<Core> self = this;
+    WindowServices& services = windows.services;
+    services.isInputBlocked = [self] {
+        const Core* core = self.Get();
+        return core && core->_blockInput;
+    };
+    services.playSound = [](const std::string& name) { engine::SoundManager::Instance().PlaySound(name); };
+    services.raiseDialogueEvent = [self](const std::string& name) {
+        if (Core* core = self.Get())
+            if (DialogueManager* dialogue = core->dialogueManager.Get()) dialogue->DialogueEvent.Raise(name);
+    };
+    services.refreshDialogHierarchy = [self] {
+        if (Core* core = self.Get())
+            if (DialogueManager* dialogue = core->dialogueManager.Get()) RefreshDialogHierarchy(*dialogue);
+    };
+    services.playConfetti = [self] {
+        Core* core = self.Get();
+        engine::GameObject* confetti = core ? core->confettiParticle.Get() : nullptr;
+        if (auto* particles = confetti ? confetti->GetComponent<engine::ParticleSystem>() : nullptr) particles->Play();
+    };
+}
+
 void Core::ApplyAudioState() {
     const PlayerData* record = SaveManager::playerData();
     engine::SoundManager& sound = engine::SoundManager::Instance();
@@ -252,8 +292,19 @@ void Core::OnApplicationPause(bool paused) {
 }
 
 void Core::OnApplicationQuit() {
+    StoreScreenPreferences();
     SaveManager::FlushPendingSave();
     isQuitting = true;
+}
+
+// The engine ends the process itself once every component has heard of the
+// quit, so nothing here cuts it short.
+void Core::StoreScreenPreferences() {
+    const ScreenSize display = GameScreen::DisplaySize();
+    engine::Preferences::SetInt("Screenmanager Resolution Width", static_cast<int>(display.width));
+    engine::Preferences::SetInt("Screenmanager Resolution Height", static_cast<int>(display.height));
+    engine::Preferences::SetInt("Screenmanager Is Fullscreen mode", 1);
+    engine::Preferences::Save();
 }
 
 void Core::ResetStateForTests() {

@@ -39,7 +39,9 @@
 #include "economy/StorageManager.h"
 #include "economy/TipsAndFactsManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Events.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenId.h"
 #include "hidden_object/HOGameplayManager.h"
@@ -55,6 +57,22 @@ struct SaveDataSwitch {
         SetSaveDataAllowed(allowed);
         return *this;
     }
+};
+
+class Core;
+
+// Core.blockInput: reads the backing value; setting it also switches the
+// touch blocker on or off.
+class BlockInputSwitch {
+public:
+    explicit BlockInputSwitch(Core& owner) : core(&owner) {}
+    BlockInputSwitch(const BlockInputSwitch&) = delete;
+    BlockInputSwitch& operator=(const BlockInputSwitch&) = delete;
+    operator bool() const;
+    BlockInputSwitch& operator=(bool blocked);
+
+private:
+    Core* core;
 };
 
 class Core : public engine::ComponentOf<Core, Singleton<Core>> {
@@ -105,7 +123,8 @@ public:
     engine::Handle<engine::GameObject> localizationRoot;
     engine::Handle<LoadingController> loadingController;
     engine::Handle<engine::GameObject> sideCover, sideCover2;
-    std::function<void()> onResolutionChanged;
+    // Camera fitting listens here; nothing raises it.
+    engine::EventChannel<> onResolutionChanged{"Core.onResolutionChanged"};
     bool desktopMode = false;
     SaveDataSwitch isSaveDataAllowed;
     bool arcadeMode = true;
@@ -115,6 +134,7 @@ public:
     std::function<void(const std::any&)> onLoadCompleteAction;
     std::any onLoadCompleteActionParam;
     bool _blockInput = false;
+    BlockInputSwitch blockInput{*this};
 
     static inline bool isNewSession = true;
     // The engine's own quitting flag: set before anything is torn down at
@@ -142,15 +162,31 @@ public:
     // and asks for a save.
     void ResetSessionPlayerData();
 
-    // Changes scene. For now a plain load of the scene without curtain, tap
-    // or clean-up that calls the completion once the scene is in; the
-    // scene-flow work replaces it with the full loading routine.
+    // Changes scene behind the loading curtain: drops the old scene's tweens
+    // (all but globalTweens), windows and tooltip, loads asynchronously, may
+    // wait for a tap, runs the completion call and raises "scene_loaded".
+    // Ignored while a load runs.
     void LoadScene(SceneID scene, std::function<void(const std::any&)> onLoadCompleteAction,
                    std::any onLoadCompleteParam, bool usingLoadScreen, bool needClickToContinue);
+
+    // Replaces the player record (null: a new game), keeping the sound,
+    // window, cursor and name settings; afterResetAction runs at the end.
+    static void ResetGame(std::unique_ptr<PlayerData> playerData, std::function<void()> afterResetAction);
+    // Opens the problem-report mail to support.
+    void ReportProblem();
+
+    // The touch blocker's releases. SetUnblockableObject takes effect one
+    // frame later; the other two at once.
+    void SetUnblockableObject(engine::GameObject* go);
+    void RemoveUnblockableObject(engine::GameObject* go);
+    void ClearUnblockableObjects();
+    static void SetLayerRecursively(engine::GameObject* parent, int layer, bool includeChildren);
 
     void OnSingletonCreated();
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // The quit preferences: the display size and full-screen mode.
+    static void StoreScreenPreferences();
 
     // Forgets the start-up statics and the singleton (tests only).
     static void ResetStateForTests();
@@ -169,4 +205,11 @@ private:
     void CreatePlainManagers();
     void LoadSpriteDictionaries();
     void ApplyAudioState();
+    void ConnectWindowServices(WindowManager& windows);
+    void ConnectTooltipManager();
+
+    friend class BlockInputSwitch;
+    void ApplyBlockInput(bool blocked);
+    void ReleaseNow(engine::GameObject* go);
+    engine::Routine AsynchronousLoad(int scene, bool usingLoadScreen, bool needClickToContinue);
 };

@@ -1,7 +1,6 @@
-// Re-running start-up on the first scene, and the scene change it rides on.
+// Re-running start-up on the first scene, riding on a scene change to it.
 #include "core/scene/InitSceneController.h"
 #include "core/start/Core.h"
-#include "engine/core/Invoke.h"
 
 void Core::ReInit(std::unique_ptr<PlayerData> playerData, std::function<void()> afterReinitAction) {
     Core* core = Singleton<Core>::Instance();
@@ -29,31 +28,4 @@ void Core::ReInit(std::unique_ptr<PlayerData> playerData, std::function<void()> 
             if (afterReinitAction) afterReinitAction();
         },
         {}, false, false);
-}
-
-// Seam: a plain load by build index without curtain, tap or clean-up; the
-// completion runs once the new scene is in. The scene-flow work replaces this
-// with the full loading routine.
-void Core::LoadScene(SceneID scene, std::function<void(const std::any&)> onLoadComplete, std::any onLoadCompleteParam,
-                     bool /*usingLoadScreen*/, bool /*needClickToContinue*/) {
-    if (isLoadingScene) return;
-    onLoadCompleteAction = std::move(onLoadComplete);
-    onLoadCompleteActionParam = std::move(onLoadCompleteParam);
-    isLoadingScene = true;
-    auto load = engine::Engine::Current().Scenes().LoadSceneAsync(static_cast<int>(scene));
-    engine::Handle<Core> self = this;
-    if (load->isDone) {  // not a scene of this build; the engine has logged it
-        isLoadingScene = false;
-        return;
-    }
-    load->completed = [self] {
-        Core* core = self.Get();
-        if (!core) return;
-        if (core->onLoadCompleteAction) {
-            auto action = core->onLoadCompleteAction;
-            engine::Invoke("[Core] onLoadCompleteAction", [&] { action(core->onLoadCompleteActionParam); });
-        }
-        if (DialogueManager* dialogue = core->dialogueManager.Get()) dialogue->DialogueEvent.Raise("scene_loaded");
-        core->isLoadingScene = false;
-    };
 }
