@@ -1,0 +1,16 @@
+#include "core/title/NewGame.h"
+
+#include "core/save/SaveManager.h"
+#include "core/start/Core.h"
+#include "core/title/LanguageChoice.h"
+#include "engine/core/Log.h"
+
+void ResetToNewGameKeepingSettings() {
+    const PlayerData* old = SaveManager::playerData();
+    if (!old) return;
+    const LanguagesID language = old->currentLanguage;
+    Core::ResetGame(nullptr, nullptr);
+    // Also requests the save.
+    ApplyPlayerLanguage(language);
+    engine::Log::Info("[WStartConfirmation] New game kept the language " + LanguageCodeOf(language));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The player's name is typed by the player and shown inside rich text (the
+// welcome line), so it is cleaned before it is stored and escaped before it is
+// shown.
+#include <string>
+#include <string_view>
+
+inline constexpr int kMaxPlayerNameLength = 16;  // code points
+
+// The name as it is stored: invalid UTF-8, control characters, line and
+// paragraph separators and bidirectional overrides removed, blanks at both
+// ends trimmed, and cut to kMaxPlayerNameLength code points. Empty when
+// nothing printable is left.
+std::string SanitizePlayerName(std::string_view typed);
+
+// `text` made safe to put inside rich text: every "<" is followed by an
+// invisible zero-width space (as the input field does), so nothing a player typed is read as a tag and
+// "<color=red>" shows as written.
+std::string EscapeRichText(std::string_view text);
