@@ -30,6 +30,8 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             headless = true;
         } else if (a == "--fixed-step") {
             fixedStep = true;
+        } else if (a == "--showcase") {
+            showcase = true;
         } else if (a == "--version") {
             version = true;
         } else if (a == "--help" || a == "-h") {
@@ -82,6 +84,7 @@ std::string CommandLine::Usage() {
            "                      (default: $XDG_DATA_HOME/dwellory, else ~/.local/share/dwellory)\n"
            "  --screenshot FILE   write a PNG of the last frame at exit\n"
            "  --script FILE       run an automation script (see docs/ARCHITECTURE.md)\n"
+           "  --showcase          show the engine showcase instead of the game\n"
            "  --dump-table [NAME] print a content table's rows, or list the tables\n"
            "  --version           print the version\n"
            "  --help              this text\n";

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string script;
     bool version = false;
     bool help = false;
+    bool showcase = false;
     bool dumpTable = false;
     std::optional<std::string> dumpTableName;
 

@@ -7,7 +7,13 @@
 #include "app/CommandLine.h"
 #include "app/Showcase.h"
 #include "content/DumpTable.h"
+#include "core/cloud/CloudTemplates.h"
+#include "core/devtools/DevToolsTemplates.h"
+#include "core/scene/GameScenes.h"
+#include "core/start/SceneID.h"
 #include "core/start/Templates.h"
+#include "core/title/TitleScene.h"
+#include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -51,9 +57,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dwellory: could not open the display (try --headless)\n");
         return 1;
     }
-    // The templates start-up instantiates by path; registered before anything
-    // can reach the central object.
+    // Every template the game instantiates by path, registered before
+    // anything can reach the central object.
     RegisterStartTemplates();
+    RegisterDevToolsTemplates();
+    RegisterDialogTemplates();
+    RegisterTitleTemplates();
+    RegisterCloudTemplates();
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
         engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));
@@ -69,8 +79,15 @@ int main(int argc, char** argv) {
         script.Attach();
     }
 
-    RegisterShowcaseScene(0);
-    eng.Scenes().LoadScene(0);
+    if (cli.showcase) {
+        RegisterShowcaseScene(0);
+        eng.Scenes().LoadScene(0);
+    } else {
+        SceneBuilders scenes;
+        scenes.titleScene = BuildTitleScene;
+        RegisterGameScenes(scenes);
+        eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
+    }
 
     int code = eng.Run(cli.frames);
     if (!cli.screenshot.empty()) {

@@ -1,6 +1,9 @@
 # Runs EXE with ARGS and checks its exit code and, when given, that its output
 # contains EXPECT_OUTPUT.
 string(REPLACE "|" ";" args "${ARGS}")
+if(NOT "${CLEAN_DIR}" STREQUAL "")
+  file(REMOVE_RECURSE "${CLEAN_DIR}")
+endif()
 string(REPLACE ";" " " shown "${args}")
 execute_process(COMMAND ${EXE} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT "${rc}" STREQUAL "${EXPECT_RC}")

@@ -41,7 +41,9 @@ std::vector<std::string> ExpectedStartJournal() {
         "GlobalLogHandler",
     };
     if (Settings::developmentBuild) steps.insert(steps.end(), {"AllScene/Debug Panel", "DebugPanelController"});
-    steps.insert(steps.end(), {"LoadAssetBundle", "TooltipManager", "CoinsManager", "GemsManager",
+    // The tooltip and window managers are real and keep no journal; their
+    // place among the components is checked below.
+    steps.insert(steps.end(), {"LoadAssetBundle", "CoinsManager", "GemsManager",
                                "ExperienceManager", "CooldownManager", "StorageManager", "TipsAndFactsManager",
                                "Screenshot", "SpecialOfferManager", "AnnouncementManager", "VersionManager",
                                "AchievementsManager", "AmuletsManager", "HOGameplayManager", "FeaturesManager",
