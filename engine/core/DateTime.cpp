@@ -205,7 +205,7 @@ std::string DateTime::ToIsoString() const {
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view s) {
     size_t pos = 0;
-    int y, mo, d, h, mi, se;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     if (!Digits(s, pos, 4, y) || !Expect(s, pos, '-') || !Digits(s, pos, 2, mo) || !Expect(s, pos, '-') ||
         !Digits(s, pos, 2, d) || !Expect(s, pos, 'T') || !Digits(s, pos, 2, h) || !Expect(s, pos, ':') ||
         !Digits(s, pos, 2, mi) || !Expect(s, pos, ':') || !Digits(s, pos, 2, se))
@@ -248,7 +248,7 @@ std::string DateTime::ToGeneralString() const {
 
 std::optional<DateTime> DateTime::ParseGeneral(std::string_view s) {
     size_t pos = 0;
-    int y, mo, d, h, mi, se;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     if (!Digits(s, pos, 2, mo) || !Expect(s, pos, '/') || !Digits(s, pos, 2, d) || !Expect(s, pos, '/') ||
         !Digits(s, pos, 4, y) || !Expect(s, pos, ' ') || !Digits(s, pos, 2, h) || !Expect(s, pos, ':') ||
         !Digits(s, pos, 2, mi) || !Expect(s, pos, ':') || !Digits(s, pos, 2, se) || pos != s.size())
