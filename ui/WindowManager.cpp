@@ -8,10 +8,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "ui/WindowVisuals.h"
+#include "ui/dialogs/InfoDialogs.h"
 
 std::string WindowNameFromPath(std::string_view windowName) {
     auto slash = windowName.rfind('/');
     return std::string(slash == std::string_view::npos ? windowName : windowName.substr(slash + 1));
+}
+
+WInfo* WindowManager::ShowInfo(const std::string& message, const std::string& title, const std::string& posButtonText,
+                               Action positiveAction, bool negButtonActive, Action negativeAction, bool isLoading,
+                               bool closeable, bool useAnim) {
+    return ::ShowInfo(*this, message, title, posButtonText, std::move(positiveAction), negButtonActive,
+                      std::move(negativeAction), isLoading, closeable, useAnim);
+}
+
+WInfo* WindowManager::CreateAndShowMessageDialog(const std::string& message, bool closeable, bool isLoading) {
+    return ::CreateAndShowMessageDialog(*this, message, closeable, isLoading);
 }
 
 void WindowManager::Awake() { instance = engine::Handle<WindowManager>(this); }

@@ -18,6 +18,8 @@
 #include "ui/WindowController.h"
 #include "ui/WindowServices.h"
 
+class WInfo;
+
 class WindowManager : public engine::ComponentOf<WindowManager> {
 public:
     static constexpr const char* kTypeName = "WindowManager";
@@ -56,6 +58,11 @@ public:
     // Shows a window the caller instantiated, or shows one of the stack again.
     void ShowWindow(WindowController* controller, engine::Vector2 position = {}, bool useAnim = true,
                     Action onComplete = {});
+    // The information window (ui/dialogs/InfoDialogs.h has the details).
+    WInfo* ShowInfo(const std::string& message, const std::string& title = "", const std::string& posButtonText = "",
+                    Action positiveAction = {}, bool negButtonActive = true, Action negativeAction = {},
+                    bool isLoading = false, bool closeable = true, bool useAnim = true);
+    WInfo* CreateAndShowMessageDialog(const std::string& message, bool closeable = true, bool isLoading = false);
     void CloseWindow(WindowController* controller, bool useAnim = true, bool destroyOnClose = true,
                      Action deactivateAction = {});
     void CloseActiveWindow(bool useAnim = true, Action deactivatedAction = {});

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Links.h"
+
 // Every byte but the unreserved letters, digits and "-._~" becomes %XX, so
-// the text is safe as a query value or a form field.
-std::string PercentEncode(std::string_view text);
+// the text is safe as a query value or a form field; the same encoding the
+// game's own links use.
+using Links::PercentEncode;
 // "+" reads as a blank; a malformed escape is kept as it stands.
 std::string PercentDecode(std::string_view text);
 // name=value pairs joined by "&", each side percent-encoded.

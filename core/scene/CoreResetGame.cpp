@@ -1,6 +1,7 @@
 // Core.ResetGame: a new (or a given) record in place of the current one.
 #include "core/save/SaveManager.h"
 #include "core/start/Core.h"
+#include "core/title/LanguageChoice.h"
 
 void Core::ResetGame(std::unique_ptr<PlayerData> playerData, std::function<void()> afterResetAction) {
     // The player's own settings outlive a reset.
@@ -10,6 +11,7 @@ void Core::ResetGame(std::unique_ptr<PlayerData> playerData, std::function<void(
     const bool isWindowed = current->isWindowed;
     const bool disableCustomCursor = current->disableCustomCursor;
     const RecordText playerName = current->playerName;
+    const LanguagesID language = current->currentLanguage;
 
     SaveManager::DeleteSaveGame("playerData");
     SaveManager::Init(std::move(playerData));
@@ -21,6 +23,10 @@ void Core::ResetGame(std::unique_ptr<PlayerData> playerData, std::function<void(
     installed->disableCustomCursor = disableCustomCursor;
     installed->playerName = playerName;
     installed->nameChangeOffered = true;
-    SaveManager::SaveGame(true, false, false);
+    // A new record starts in English and installing it clears every
+    // preference, "language" included: without this the game would switch
+    // language on the spot and fall back to the system language at the next
+    // start. Also requests the save.
+    ApplyPlayerLanguage(language);
     if (afterResetAction) afterResetAction();
 }

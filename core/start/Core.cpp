@@ -200,6 +200,10 @@ void Core::AddManagerComponents() {
     specialOfferManager = self->AddComponent<SpecialOfferManager>();
     announcementManager = self->AddComponent<AnnouncementManager>();
     versionManager = self->AddComponent<VersionManager>();
+    // On the central object because it must live as long as the game: its
+    // creation registers the reminder channel and every trip to the
+    // background and back reaches it.
+    localNotificationManager = self->AddComponent<LocalNotificationManager>();
 }
 
 void Core::RemovePreviousStartObjects() {
@@ -211,7 +215,8 @@ void Core::RemovePreviousStartObjects() {
                                                    cooldownManager.Get(), timeManagerHost.Get(), storageManager.Get(),
                                                    tipsAndFactsManager.Get(), screenshot.Get(),
                                                    specialOfferManager.Get(), announcementManager.Get(),
-                                                   versionManager.Get(), globalLogHandler.Get()})
+                                                   versionManager.Get(), localNotificationManager.Get(),
+                                                   globalLogHandler.Get()})
         if (component) GameObject::Destroy(component);
 }
 

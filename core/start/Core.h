@@ -17,6 +17,7 @@
 #include "core/devtools/DebugPanelController.h"
 #include "core/devtools/GlobalLogHandler.h"
 #include "core/player/PlayerData.h"
+#include "core/reminders/LocalNotificationManager.h"
 #include "core/scene/LoadingController.h"
 #include "core/start/SceneID.h"
 #include "core/start/Singleton.h"
@@ -104,6 +105,7 @@ public:
     engine::Handle<AnnouncementManager> announcementManager;
     engine::Handle<LoadAssetBundle> loadAssets;
     engine::Handle<VersionManager> versionManager;
+    engine::Handle<LocalNotificationManager> localNotificationManager;
     engine::Handle<GlobalLogHandler> globalLogHandler;
     engine::Handle<DebugPanelController> debugPanelController;  // null unless made
 
@@ -170,7 +172,8 @@ public:
                    std::any onLoadCompleteParam, bool usingLoadScreen, bool needClickToContinue);
 
     // Replaces the player record (null: a new game), keeping the sound,
-    // window, cursor and name settings; afterResetAction runs at the end.
+    // window, cursor, name and language settings; afterResetAction runs at
+    // the end.
     static void ResetGame(std::unique_ptr<PlayerData> playerData, std::function<void()> afterResetAction);
     // Opens the problem-report mail to support.
     void ReportProblem();

@@ -10,7 +10,5 @@ void ResetToNewGameKeepingSettings() {
     if (!old) return;
     const LanguagesID language = old->currentLanguage;
     Core::ResetGame(nullptr, nullptr);
-    // Also requests the save.
-    ApplyPlayerLanguage(language);
     engine::Log::Info("[WStartConfirmation] New game kept the language " + LanguageCodeOf(language));
 }

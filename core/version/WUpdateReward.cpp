@@ -1,5 +1,6 @@
 #include "core/version/WUpdateReward.h"
 
+#include "core/start/Core.h"
 #include "core/version/VersionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -12,12 +13,18 @@ engine::GameObject* ChildNamed(engine::GameObject* parent, const std::string& na
         if (child->name == name) return child.get();
     return nullptr;
 }
+
+// The central object when the game has started; a window never starts the
+// game up on its own.
+Core* RunningCore() { return engine::GameObject::FindObjectOfType<Core>(); }
 }  // namespace
 
 void WUpdateReward::Awake() { RegisterMessage("OnWindowClosed", &WUpdateReward::OnWindowClosed); }
 
 void WUpdateReward::Start() {
     rewards = VersionManager::RemoteUpdateReward(DefaultReward);
+    // The window must stay usable while a tutorial step blocks the screen.
+    if (Core* core = RunningCore()) core->SetUnblockableObject(gameObject());
     engine::GameObject* first = firstRewardItem.Get();
     if (!first) return;
     engine::GameObject* row = first->parent();
@@ -49,5 +56,6 @@ void WUpdateReward::OnWindowClosed() {
     // change); the reward is paid once.
     if (granted) return;
     granted = true;
+    if (Core* core = RunningCore()) core->RemoveUnblockableObject(gameObject());
     RewardTextSeam::AddRegular(rewards);
 }

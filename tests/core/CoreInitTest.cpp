@@ -68,7 +68,10 @@ TEST_F(CoreInitTest, StartUpRunsItsStepsInOrder) {
                                                     "WindowManager", "CoinsManager", "GemsManager",
                                                     "ExperienceManager", "CooldownManager", "TimeManager",
                                                     "StorageManager", "TipsAndFactsManager", "Screenshot",
-                                                    "SpecialOfferManager", "AnnouncementManager", "VersionManager"}));
+                                                    "SpecialOfferManager", "AnnouncementManager", "VersionManager",
+                                                    // The reminders join after every manager, so the
+                                                    // order of the others is unchanged.
+                                                    "LocalNotificationManager"}));
 }
 
 TEST_F(CoreInitTest, FirstStartWithoutASaveInstallsANewRecordAndBuildsThePersistentObjects) {

@@ -107,6 +107,32 @@ TEST_F(CoreServicesTest, ResetGameKeepsThePlayersOwnSettings) {
     EXPECT_TRUE(after);
 }
 
+TEST_F(CoreServicesTest, ResetGameKeepsTheChosenLanguageForANewAndForAGivenRecord) {
+    // A reset clears every preference; the language must survive it in the
+    // record, the preference (read first at the next start) and on screen.
+    for (bool givenRecord : {false, true}) {
+        SCOPED_TRACE(givenRecord ? "given record" : "new record");
+        StartCore();
+        SaveManager::playerData()->currentLanguage = LanguagesID::FR;
+        engine::Preferences::SetString("language", "FR");
+        engine::Localization::Instance().SetLanguage("FR");
+        engine::Preferences::SetInt("some_other_key", 3);
+
+        auto given = std::make_unique<PlayerData>();
+        given->currentLanguage = LanguagesID::DE;
+        Core::ResetGame(givenRecord ? std::move(given) : nullptr, {});
+
+        EXPECT_EQ(SaveManager::playerData()->currentLanguage, LanguagesID::FR);
+        EXPECT_EQ(engine::Preferences::GetString("language"), "FR");
+        EXPECT_EQ(engine::Localization::Instance().GetLanguage(), "FR");
+        engine::PreferenceStore reread(folder);
+        EXPECT_EQ(reread.GetString("language"), "FR") << "written through to the file";
+        if (!givenRecord) {
+            EXPECT_FALSE(reread.HasKey("some_other_key")) << "the rest is still cleared";
+        }
+    }
+}
+
 TEST_F(CoreServicesTest, TheWindowStackAsksCoreForTheBlockSoundAndTutorialEvents) {
     Core* core = StartCore();
     const WindowServices& services = core->windowManager->services;

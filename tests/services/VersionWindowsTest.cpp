@@ -1,6 +1,8 @@
 #include "ServicesFixture.h"
 
+#include "core/scene/TouchBlocker.h"
 #include "core/start/Constants.h"
+#include "core/start/Core.h"
 #include "core/version/WReviewApp.h"
 #include "core/version/WUpdate.h"
 #include "core/version/WUpdateReward.h"
@@ -74,6 +76,18 @@ TEST_F(VersionWindowsTest, RewardWindowShowsTheRewardsAndGrantsThemOnlyWhenClose
     Frames(60);
     EXPECT_EQ(SeamJournal::Entries(),
               (std::vector<std::string>{"Utilities.AddRegular 250 money", "Utilities.AddRegular 3 gem"}));
+}
+
+TEST_F(VersionWindowsTest, RewardWindowIsReleasedFromTheTouchBlockerWhileItIsOpen) {
+    // A bare central object: the release list alone, without start-up.
+    Core* core = engine::GameObject::Create("Central")->AddComponent<Core>();
+    auto* window = Open("AllScene/WUpdateReward");
+    ASSERT_EQ(core->unblockableObjectsUI.size(), 1u);
+    EXPECT_EQ(core->unblockableObjectsUI[0].Get(), window);
+    EXPECT_NE(window->GetComponent<UnblockableRaycaster>(), nullptr);
+    Press(window, "ok");
+    Frames(60);
+    EXPECT_TRUE(core->unblockableObjectsUI.empty()) << "closing undoes the release";
 }
 
 TEST_F(VersionWindowsTest, RewardWindowWithoutARemoteTextGivesTheDefaultReward) {
