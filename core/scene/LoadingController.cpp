@@ -22,8 +22,10 @@ engine::Text* TextOf(const engine::Handle<engine::GameObject>& object) {
 std::string Translate(std::string_view key) { return engine::Localization::Instance().Translate(key); }
 
 // The scene picture keeps its aspect inside the curtain's picture area. (The
-// image helper of the shared utilities lives in a library start-up does not
-// link, so the few lines are here.)
+// shared image helper sits in a library that start-up's static link cycle
+// with the save library lists before the plain utilities, so a call to it
+// from here leaves FitSizeIntoRect unresolved in programs linking only
+// start-up; the few lines are here until that link order is mended.)
 void FitInto(engine::Image& image, float maxWidth, float maxHeight) {
     const engine::Vector2 spriteSize = image.sprite.PixelSize();
     engine::RectTransform* rect = image.rectTransform();

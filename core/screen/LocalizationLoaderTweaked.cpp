@@ -1,0 +1,5 @@
+#include "core/screen/LocalizationLoaderTweaked.h"
+
+#include "engine/localization/Localization.h"
+
+void LocalizationLoaderTweaked::Awake() { engine::Localization::Instance().LoadFromResources(); }
