@@ -1,13 +1,16 @@
 #include "core/CoreStart.h"
 
-#include "core/start/Core.h"
+namespace {
+CoreStartHooks& Hooks() {
+    static CoreStartHooks hooks;
+    return hooks;
+}
+}  // namespace
 
-// The first access to the central object runs start-up with the saved record
-// already; the explicit call then returns at once. Without a running engine
-// there is no central object to start.
+void SetCoreStartHooks(CoreStartHooks hooks) { Hooks() = std::move(hooks); }
+
 void RequestCoreStart() {
-    if (!engine::Engine::HasCurrent() || Core::alreadyInit) return;
-    if (Core* core = Singleton<Core>::Instance()) core->Init(nullptr);
+    if (Hooks().start) Hooks().start();
 }
 
-bool IsCoreReInitializing() { return Core::reInitializing; }
+bool IsCoreReInitializing() { return Hooks().reInitializing && Hooks().reInitializing(); }

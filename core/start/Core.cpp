@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/CoreStart.h"
 #include "core/save/SaveManager.h"
 #include "core/scene/TouchBlocker.h"
 #include "core/screen/GameScreen.h"
@@ -24,6 +25,25 @@
 
 using engine::GameObject;
 using engine::Resources;
+
+namespace {
+// The save manager and the clock reach the central object through these
+// hooks. Installed before main, so a read of the record before start-up runs
+// start-up, as long as the program contains the central object at all.
+const bool coreStartHooksInstalled = [] {
+    SetCoreStartHooks({
+        [] {
+            // The first access runs start-up with the saved record already;
+            // the explicit call then returns at once. Without a running
+            // engine there is no central object to start.
+            if (!engine::Engine::HasCurrent() || Core::alreadyInit) return;
+            if (Core* core = Singleton<Core>::Instance()) core->Init(nullptr);
+        },
+        [] { return Core::reInitializing; },
+    });
+    return true;
+}();
+}  // namespace
 
 namespace {
 
