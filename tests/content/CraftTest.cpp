@@ -48,24 +48,24 @@ TEST(CraftTest, HasEightyOneRecipesGroupedByRoomCategoryAndVariant) {
     EXPECT_EQ(static_cast<int>(Craft::rowIds::row81), 80);
     std::size_t position = 0;
     int categoryInRoom = 0, room = 0;
-    for (const auto& spec : Categories()) {
-        if (spec.room != room) {
-            room = spec.room;
+    for (const auto& category : Categories()) {
+        if (category.room != room) {
+            room = category.room;
             categoryInRoom = 0;
         }
         for (int step = 0; step < 3; ++step, ++position) {
             const CraftRow& row = Rows()[position];
             SCOPED_TRACE("row" + std::to_string(position + 1));
             EXPECT_EQ(Craft::Instance().rowNames[position], "row" + std::to_string(position + 1));
-            EXPECT_EQ(row.RoomIdx_, spec.room);
+            EXPECT_EQ(row.RoomIdx_, category.room);
             EXPECT_EQ(row.CategoryIdx_, categoryInRoom);
             EXPECT_EQ(row.OptionIdx_, 7 + step);
-            EXPECT_EQ(row.Category_, spec.name) << "trimmed, also where the sheet adds a blank";
-            int number = (spec.room == 0 ? 1 : 8) + step;
-            EXPECT_EQ(row.Name_, std::string(spec.name) + " " + std::to_string(number));
-            std::string reward = step == 0   ? "Money:" + std::to_string(spec.money7)
-                                 : step == 1 ? "Money:" + std::to_string(spec.money8)
-                                             : "Gem:" + std::to_string(spec.gem9);
+            EXPECT_EQ(row.Category_, category.name) << "trimmed, also where the sheet adds a blank";
+            int number = (category.room == 0 ? 1 : 8) + step;
+            EXPECT_EQ(row.Name_, std::string(category.name) + " " + std::to_string(number));
+            std::string reward = step == 0   ? "Money:" + std::to_string(category.money7)
+                                 : step == 1 ? "Money:" + std::to_string(category.money8)
+                                             : "Gem:" + std::to_string(category.gem9);
             EXPECT_EQ(row.Reward_, reward);
         }
         ++categoryInRoom;
