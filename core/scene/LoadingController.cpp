@@ -21,19 +21,6 @@ engine::Text* TextOf(const engine::Handle<engine::GameObject>& object) {
 
 std::string Translate(std::string_view key) { return engine::Localization::Instance().Translate(key); }
 
-// The scene picture keeps its aspect inside the curtain's picture area. (The
-// shared image helper sits in a library that start-up's static link cycle
-// with the save library lists before the plain utilities, so a call to it
-// from here leaves FitSizeIntoRect unresolved in programs linking only
-// start-up; the few lines are here until that link order is mended.)
-void FitInto(engine::Image& image, float maxWidth, float maxHeight) {
-    const engine::Vector2 spriteSize = image.sprite.PixelSize();
-    engine::RectTransform* rect = image.rectTransform();
-    if (!rect || spriteSize.x <= 0 || spriteSize.y <= 0) return;
-    const engine::Vector2 fitted = Utilities::FitSizeIntoRect(spriteSize, rect->rect().size(), maxWidth, maxHeight);
-    rect->SetSizeWithCurrentAnchors(true, fitted.x);
-    rect->SetSizeWithCurrentAnchors(false, fitted.y);
-}
 
 bool ShowsNoContent(int scene) {
     return scene == static_cast<int>(SceneID::DecorScene) || scene == static_cast<int>(SceneID::TitleScene);
@@ -132,7 +119,7 @@ void LoadingController::setText(const std::string& scene, int level, const engin
         if (auto* img = picture->GetComponent<engine::Image>()) {
             img->sprite = image;
             img->SetNativeSize();
-            if (!match3) FitInto(*img, 1024, 450);
+            if (!match3) Utilities::FitImageIntoRect(*img, 1024, 450);
         }
     }
     if (engine::GameObject* m3 = M3Image.Get()) m3->SetActive(match3);

@@ -73,12 +73,3 @@ std::string SanitizePlayerName(std::string_view typed) {
     return out;
 }
 
-std::string EscapeRichText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        out += c;
-        if (c == '<') out += "\xE2\x80\x8B";  // a zero-width space: the parser sees no tag
-    }
-    return out;
-}

@@ -12,8 +12,3 @@ inline constexpr int kMaxPlayerNameLength = 16;  // code points
 // ends trimmed, and cut to kMaxPlayerNameLength code points. Empty when
 // nothing printable is left.
 std::string SanitizePlayerName(std::string_view typed);
-
-// `text` made safe to put inside rich text: every "<" is followed by an
-// invisible zero-width space (as the input field does), so nothing a player typed is read as a tag and
-// "<color=red>" shows as written.
-std::string EscapeRichText(std::string_view text);

@@ -15,6 +15,7 @@
 #include "engine/services/Application.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/text/RichText.h"
 #include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
 
@@ -50,7 +51,7 @@ void TitleSceneController::UpdateView() {
     const std::string name = record.playerName.value_or("");
     if (engine::Text* welcome = playerNameTMP.Get()) {
         // The name is the player's own text inside rich text.
-        welcome->SetText(Tr("welcome_txt1") + " " + (name.empty() ? Tr("welcome_txt2") : EscapeRichText(name) + "!"));
+        welcome->SetText(Tr("welcome_txt1") + " " + (name.empty() ? Tr("welcome_txt2") : engine::EscapeRichText(name) + "!"));
     }
     if (engine::GameObject* button = languageButton.Get()) {
         if (engine::GameObject* flag = button->Find("Image"))

@@ -241,4 +241,14 @@ std::string StripRichText(std::string_view markup) {
     return out;
 }
 
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<') out += "\xE2\x80\x8B";  // a zero-width space: the parser sees no tag
+    }
+    return out;
+}
+
 }  // namespace engine

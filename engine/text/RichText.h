@@ -38,4 +38,9 @@ std::optional<Color> ParseColor(std::string_view text);
 // The text without any markup (for measuring input fields and logs).
 std::string StripRichText(std::string_view markup);
 
+// `text` made safe to put inside rich text: every "<" is followed by an
+// invisible zero-width space, so nothing a player typed is read as a tag and
+// "<color=red>" shows as written.
+std::string EscapeRichText(std::string_view text);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/text/RichText.h"
 
 namespace engine {
 
@@ -25,15 +26,6 @@ void PopCodePoint(std::string& s) {
     }
 }
 
-// Rich-text tags typed by a player must show as typed.
-std::string EscapeMarkup(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "<\xE2\x80\x8B";  // a zero-width space stops the tag
-        else out += c;
-    }
-    return out;
-}
 }  // namespace
 
 InputField* InputField::Focused() { return focused.Get(); }
@@ -132,7 +124,7 @@ void InputField::LateUpdate() {
 void InputField::Refresh() {
     if (Text* t = textComponent.Get()) {
         bool caret = isFocused() && std::fmod(Time::unscaledTime, 1.0) < 0.5;
-        t->SetText(EscapeMarkup(value) + (caret ? "|" : ""));
+        t->SetText(EscapeRichText(value) + (caret ? "|" : ""));
     }
     if (Text* p = placeholder.Get()) p->gameObject()->SetActive(value.empty() && !isFocused());
 }

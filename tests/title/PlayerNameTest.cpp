@@ -39,7 +39,7 @@ TEST(PlayerName, IsCleanedBeforeItIsStored) {
 
 TEST(PlayerName, EscapedTagsShowAsTyped) {
     for (const char* name : {"<color=red>Bo", "<b>x</b>", "<sprite name=\"coin\">", "a<br>b", "<size=80>"}) {
-        const std::string escaped = EscapeRichText(name);
+        const std::string escaped = engine::EscapeRichText(name);
         const auto runs = engine::ParseRichText("Hi " + escaped + "!", {});
         ASSERT_EQ(runs.size(), 1u) << name;
         EXPECT_EQ(runs[0].kind, engine::TextRun::Kind::Text);
