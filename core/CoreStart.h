@@ -1,6 +1,6 @@
 #pragma once
 // How the save manager and the clock reach the central object without
-// depending on it: start-up installs these hooks (core/start/Core.cpp), so the
+// depending on it: start-up installs these hooks (flow/start/Core.cpp), so the
 // record and its codec stay usable on their own (tools, fuzzers, benchmarks).
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Room pictures saved to the gallery. Seam: filled in by its own subsystem later; start-up only adds it.
-#include "core/start/SeamComponent.h"
+#include "flow/start/SeamComponent.h"
 
 class Screenshot : public SeamComponent<Screenshot> {
 public:

@@ -3,7 +3,7 @@
 // the economy work; start-up only creates it.
 #include <vector>
 
-#include "core/start/SeamJournal.h"
+#include "flow/start/SeamJournal.h"
 
 class AchievementsManager {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The three hint tools, a plain object held by Core. Seam: filled in by the
 // economy work; start-up only creates it.
-#include "core/start/SeamJournal.h"
+#include "flow/start/SeamJournal.h"
 
 class AmuletsManager {
 public:

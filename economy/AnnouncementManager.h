@@ -1,6 +1,6 @@
 #pragma once
 // The announcements. Seam: filled in by its own subsystem later; start-up only adds it.
-#include "core/start/SeamComponent.h"
+#include "flow/start/SeamComponent.h"
 
 class AnnouncementManager : public SeamComponent<AnnouncementManager> {
 public:

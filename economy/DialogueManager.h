@@ -7,7 +7,7 @@
 // nobody listening is fine.
 #include <string>
 
-#include "core/start/SeamJournal.h"
+#include "flow/start/SeamJournal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Events.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/start/Core.h"
-#include "core/start/SeamJournal.h"
+#include "flow/start/Core.h"
+#include "flow/start/SeamJournal.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 

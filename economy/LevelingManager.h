@@ -2,7 +2,7 @@
 // The level sequence. Seam: filled in by the economy work; start-up calls
 // only LoadM3Level and the title's intro letter and new game call
 // PlayNextLevel, which for now only note that they were called.
-#include "core/start/SeamJournal.h"
+#include "flow/start/SeamJournal.h"
 
 class LevelingManager {
 public:

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/start/SeamJournal.h"
+#include "flow/start/SeamJournal.h"
 
 namespace RewardTextSeam {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden-object play settings, a plain object held by Core. Seam: filled
 // in by the hidden-object work; start-up only creates it.
-#include "core/start/SeamJournal.h"
+#include "flow/start/SeamJournal.h"
 
 class HOGameplayManager {
 public:

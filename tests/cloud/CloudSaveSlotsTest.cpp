@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/cloud/CloudSaveSlots.h"
+#include "flow/cloud/CloudSaveSlots.h"
 
 namespace {
 const engine::DateTime Server(2026, 12, 24, 12, 0, 0);

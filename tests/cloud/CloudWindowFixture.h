@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cloud/CloudTemplates.h"
-#include "core/cloud/WCloudSave.h"
+#include "flow/cloud/CloudTemplates.h"
+#include "flow/cloud/WCloudSave.h"
 #include "core/save/SaveManager.h"
 #include "core/utilities/Utilities.h"
 #include "engine/core/Engine.h"

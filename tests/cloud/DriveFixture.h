@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
-#include "core/cloud/GoogleDrive.h"
+#include "flow/cloud/GoogleDrive.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

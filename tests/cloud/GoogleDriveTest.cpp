@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "DriveFixture.h"
-#include "core/cloud/UrlText.h"
+#include "flow/cloud/UrlText.h"
 
 namespace {
 ServerAnswer TokenAnswer(const ReceivedRequest& r) {

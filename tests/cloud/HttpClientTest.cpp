@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "LoopbackServer.h"
-#include "core/cloud/HttpClient.h"
-#include "core/cloud/UrlText.h"
+#include "flow/cloud/HttpClient.h"
+#include "flow/cloud/UrlText.h"
 
 TEST(CloudUrlPolicy, OnlyHttpsLeavesTheDevice) {
     struct Case {

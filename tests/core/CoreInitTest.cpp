@@ -3,8 +3,8 @@
 #include <typeinfo>
 
 #include "core/CoreStart.h"
-#include "core/start/GameLayers.h"
-#include "core/start/LanguageCode.h"
+#include "flow/start/GameLayers.h"
+#include "flow/start/LanguageCode.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"

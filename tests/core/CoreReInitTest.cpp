@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/scene/InitSceneController.h"
+#include "flow/scene/InitSceneController.h"
 #include "tests/core/CoreTestFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "core/start/SpriteFolder.h"
-#include "core/start/XmlSettings.h"
+#include "flow/start/SpriteFolder.h"
+#include "flow/start/XmlSettings.h"
 #include "tests/core/CoreTestFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/start/Singleton.h"
+#include "flow/start/Singleton.h"
 #include "tests/core/CoreTestFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "SaveTestSupport.h"
 #include "core/time/Statistics.h"
-#include "core/start/TimeManagerHost.h"
+#include "flow/start/TimeManagerHost.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "DevToolsFixture.h"
-#include "core/devtools/ConsoleContent.h"
-#include "core/devtools/ConsoleMenu.h"
-#include "core/devtools/ConsoleProjectProperties.h"
+#include "game/devtools/ConsoleContent.h"
+#include "game/devtools/ConsoleMenu.h"
+#include "game/devtools/ConsoleProjectProperties.h"
 #include "core/save/SaveManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -3,9 +3,9 @@
 #ifdef DWELLORY_DEVELOPMENT
 
 #include "DevToolsFixture.h"
-#include "core/devtools/DebugPanelController.h"
-#include "core/devtools/DebugPanelOptions.h"
-#include "core/start/Settings.h"
+#include "game/devtools/DebugPanelController.h"
+#include "game/devtools/DebugPanelOptions.h"
+#include "flow/start/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 

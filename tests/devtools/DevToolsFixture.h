@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/devtools/DevToolsTemplates.h"
+#include "game/devtools/DevToolsTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/devtools/ConsoleMenu.h"
-#include "core/devtools/DebugPanelController.h"
-#include "core/devtools/DevToolsTemplates.h"
+#include "game/devtools/ConsoleMenu.h"
+#include "game/devtools/DebugPanelController.h"
+#include "game/devtools/DevToolsTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/localization/Localization.h"

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/devtools/ConsoleMenu.h"
-#include "core/devtools/DebugPanelController.h"
-#include "core/devtools/DevToolsTemplates.h"
+#include "game/devtools/ConsoleMenu.h"
+#include "game/devtools/DebugPanelController.h"
+#include "game/devtools/DevToolsTemplates.h"
 #include "tests/core/CoreTestFixture.h"
 
 namespace {

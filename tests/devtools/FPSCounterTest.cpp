@@ -2,7 +2,7 @@
 #ifdef DWELLORY_DEVELOPMENT
 
 #include "DevToolsFixture.h"
-#include "core/devtools/FPSCounter.h"
+#include "game/devtools/FPSCounter.h"
 #include "engine/core/GameObject.h"
 
 TEST_F(DevToolsTest, TheFrameCounterShowsTheAverageRateEachHalfSecond) {

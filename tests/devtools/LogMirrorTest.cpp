@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "DevToolsFixture.h"
-#include "core/devtools/DebugPanelController.h"
-#include "core/devtools/GlobalLogHandler.h"
-#include "core/start/Settings.h"
+#include "game/devtools/DebugPanelController.h"
+#include "flow/devtools/GlobalLogHandler.h"
+#include "flow/start/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"

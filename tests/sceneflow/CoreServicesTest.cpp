@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "SceneFlowFixture.h"
-#include "core/scene/ProblemReport.h"
+#include "flow/scene/ProblemReport.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/services/Preferences.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/GameScenes.h"
-#include "core/scene/InitSceneController.h"
-#include "core/scene/LoadingController.h"
-#include "core/screen/GameScreen.h"
+#include "flow/scene/GameScenes.h"
+#include "flow/scene/InitSceneController.h"
+#include "flow/scene/LoadingController.h"
+#include "flow/screen/GameScreen.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Presentation.h"
 #include "tests/core/CoreTestFixture.h"

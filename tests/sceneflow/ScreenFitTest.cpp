@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "SceneFlowFixture.h"
-#include "core/screen/CameraFitting.h"
-#include "core/screen/ScreenFit.h"
-#include "core/screen/SideCoverController.h"
+#include "flow/screen/CameraFitting.h"
+#include "flow/screen/ScreenFit.h"
+#include "flow/screen/SideCoverController.h"
 #include "engine/render/Camera.h"
 
 namespace {

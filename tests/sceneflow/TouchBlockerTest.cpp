@@ -1,9 +1,9 @@
 // The touch blocker stops UI and world touches; released objects get through
 // one frame after their release.
 #include "SceneFlowFixture.h"
-#include "core/scene/TouchBlocker.h"
-#include "core/screen/TouchForceSpriteOrdering.h"
-#include "core/start/GameLayers.h"
+#include "flow/scene/TouchBlocker.h"
+#include "flow/screen/TouchForceSpriteOrdering.h"
+#include "flow/start/GameLayers.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Physics2D.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/scene/DataPrivacyOptInFlow.h"
+#include "flow/scene/DataPrivacyOptInFlow.h"
 #include "platform/Analytics.h"
 
 namespace {

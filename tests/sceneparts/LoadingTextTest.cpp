@@ -1,8 +1,8 @@
 // The loading caption: one per language, in capitals, accents included.
 #include <gtest/gtest.h>
 
-#include "core/scene/LoadingText.h"
-#include "core/scene/TextCase.h"
+#include "flow/scene/LoadingText.h"
+#include "flow/scene/TextCase.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreTestFixture.h"
 

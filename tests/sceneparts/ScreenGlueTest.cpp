@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/screen/LocalizationLoaderTweaked.h"
-#include "core/screen/SkeletonReplaceAttachment.h"
+#include "flow/screen/LocalizationLoaderTweaked.h"
+#include "flow/screen/SkeletonReplaceAttachment.h"
 #include "engine/animation/Skeleton.h"
 #include "tests/core/CoreTestFixture.h"
 

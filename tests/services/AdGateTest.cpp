@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "core/ads/WrapperClass.h"
+#include "flow/ads/WrapperClass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ServicesFixture.h"
 
-#include "core/reminders/LocalNotificationManager.h"
-#include "core/start/Core.h"
+#include "game/reminders/LocalNotificationManager.h"
+#include "flow/start/Core.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "core/version/ReviewController.h"
+#include "game/version/ReviewController.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "core/bundles/LoadAssetBundle.h"
+#include "flow/bundles/LoadAssetBundle.h"
 #include "core/save/SaveManager.h"
-#include "core/start/SeamJournal.h"
-#include "core/version/VersionManager.h"
+#include "flow/start/SeamJournal.h"
+#include "game/version/VersionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

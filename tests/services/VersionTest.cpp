@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "core/version/VersionNumber.h"
+#include "game/version/VersionNumber.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ServicesFixture.h"
 
-#include "core/scene/TouchBlocker.h"
-#include "core/start/Constants.h"
-#include "core/start/Core.h"
-#include "core/version/WReviewApp.h"
-#include "core/version/WUpdate.h"
-#include "core/version/WUpdateReward.h"
+#include "flow/scene/TouchBlocker.h"
+#include "flow/start/Constants.h"
+#include "flow/start/Core.h"
+#include "game/version/WReviewApp.h"
+#include "game/version/WUpdate.h"
+#include "game/version/WUpdateReward.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/title/PlayerName.h"
+#include "game/title/PlayerName.h"
 #include "engine/text/RichText.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "CoreTestFixture.h"
-#include "core/start/SceneID.h"
-#include "core/title/TitleScene.h"
-#include "core/title/TitleSceneController.h"
+#include "flow/start/SceneID.h"
+#include "game/title/TitleScene.h"
+#include "game/title/TitleSceneController.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "TitleFixture.h"
-#include "core/start/Settings.h"
-#include "core/title/ThirdPartyNotices.h"
-#include "core/title/WCredits.h"
+#include "flow/start/Settings.h"
+#include "game/title/ThirdPartyNotices.h"
+#include "game/title/WCredits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 

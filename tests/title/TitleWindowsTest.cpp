@@ -1,5 +1,5 @@
 #include "TitleFixture.h"
-#include "core/title/WChangeName.h"
+#include "game/title/WChangeName.h"
 #include "core/utilities/Utilities.h"
 #include "engine/localization/Localization.h"
 #include "engine/services/Preferences.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/WidgetServices.h"
 
 #include "core/save/SaveManager.h"
-#include "core/start/Core.h"
+#include "flow/start/Core.h"
 
 namespace {
 // Only a Core that has run its start-up: asking the singleton before that

@@ -1,5 +1,0 @@
-#include "core/screen/LocalizationLoaderTweaked.h"
-
-#include "engine/localization/Localization.h"
-
-void LocalizationLoaderTweaked::Awake() { engine::Localization::Instance().LoadFromResources(); }

@@ -1,9 +1,0 @@
-#include "core/start/GameLayers.h"
-
-#include "engine/core/Layers.h"
-
-void RegisterGameLayers() {
-    engine::Layers::SetName(HiddenObjectContainerLayer, "HiddenObjectContainer");
-    engine::Layers::SetName(TouchBlockerLayer, "TouchBlocker");
-    engine::Layers::SetName(UnblockableLayer, "Unblockable");
-}

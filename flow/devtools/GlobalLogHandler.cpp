@@ -1,0 +1,64 @@
+#include "flow/devtools/GlobalLogHandler.h"
+
+#include "game/devtools/DebugPanelController.h"
+#include "flow/start/Core.h"
+#include "flow/start/SeamJournal.h"
+#include "engine/core/GameObject.h"
+
+void GlobalLogHandler::Awake() { SeamJournal::Record(kTypeName); }
+
+void GlobalLogHandler::OnEnable() {
+    subscription.Subscribe([this](const std::string& condition, const std::string& stackTrace, DebugLogType type) {
+        OnLog(condition, stackTrace, type);
+    });
+}
+
+void GlobalLogHandler::OnDisable() { subscription.Unsubscribe(); }
+
+void GlobalLogHandler::OnLog(const std::string& condition, const std::string& stackTrace, DebugLogType type) {
+    switch (type) {
+        case DebugLogType::Error: LogError(condition, stackTrace); break;
+        case DebugLogType::Assert: LogAssertion(condition, stackTrace); break;
+        case DebugLogType::Warning: LogWarning(condition, stackTrace); break;
+        case DebugLogType::Log: LogMessage(condition, stackTrace); break;
+        case DebugLogType::Exception: LogException(condition, stackTrace); break;
+    }
+}
+
+void GlobalLogHandler::LogError(const std::string& condition, const std::string& stackTrace) {
+    Mirror("<color=red>ERROR!: " + condition + "\nStack Trace: " + stackTrace + "</color>", true);
+}
+
+void GlobalLogHandler::LogException(const std::string& condition, const std::string& stackTrace) {
+    Mirror("<color=red>EXCEPTION!: " + condition + "\nStack Trace: " + stackTrace + "</color>", true);
+}
+
+void GlobalLogHandler::LogAssertion(const std::string& condition, const std::string& stackTrace) {
+    Mirror("ASSERTION: " + condition + "\nStack Trace: " + stackTrace, false);
+}
+
+void GlobalLogHandler::LogWarning(const std::string& condition, const std::string&) {
+    Mirror("<color=yellow>WARNING: " + condition + "</color>", false);
+}
+
+void GlobalLogHandler::LogMessage(const std::string& condition, const std::string&) {
+    Mirror("LOG: " + condition, false);
+}
+
+DebugPanelController* GlobalLogHandler::Panel() const {
+    if (panelSource) return panelSource();
+    Core* core = gameObject() ? gameObject()->GetComponent<Core>() : nullptr;
+    return core ? core->debugPanelController.Get() : nullptr;
+}
+
+void GlobalLogHandler::Mirror(const std::string& entry, bool slideLogIn) {
+#ifdef DWELLORY_DEVELOPMENT
+    DebugPanelController* panel = Panel();
+    if (!panel) return;
+    if (slideLogIn) panel->ShowOverlayDebugText();
+    panel->AppendOverlayDebugText(entry);
+#else
+    (void)entry;
+    (void)slideLogIn;
+#endif
+}

@@ -1,0 +1,31 @@
+#include "game/devtools/DevToolServices.h"
+
+#ifdef DWELLORY_DEVELOPMENT
+
+#include "flow/start/Core.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
+#include "engine/services/Application.h"
+
+void MissingDevService(const char* owner, const char* what) {
+    engine::Log::Warning(std::string("[") + owner + "] " + what + " is not available in this build yet");
+}
+
+DevToolServices DevToolServices::Defaults() {
+    DevToolServices services;
+    services.playSound = [](const std::string& sound) { engine::SoundManager::Instance().PlaySound(sound); };
+    services.showWindow = [](const std::string& path) {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->windowManager) core->windowManager->ShowWindow(path);
+    };
+    services.isDialogueRunning = [] {
+        Core* core = Singleton<Core>::Instance();
+        return core && core->dialogueManager && core->dialogueManager->currentDialogueId >= 0;
+    };
+    services.setClipboard = [](const std::string& text) { engine::Application::Current().SetClipboard(text); };
+    // The counters, the storage, the amulets, ending a dialogue and the decor
+    // map come with the economy and decor work; until then their cheats warn.
+    return services;
+}
+
+#endif
