@@ -9,6 +9,7 @@
 #include "content/DumpTable.h"
 #include "flow/cloud/CloudTemplates.h"
 #include "game/devtools/DevToolsTemplates.h"
+#include "game/start/GameManagers.h"
 #include "flow/scene/GameScenes.h"
 #include "flow/start/SceneID.h"
 #include "flow/start/Templates.h"
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dwellory: could not open the display (try --headless)\n");
         return 1;
     }
-    // Every template the game instantiates by path, registered before
-    // anything can reach the central object.
+    // The game's managers, then every template the game instantiates by
+    // path, registered before anything can reach the central object.
+    RegisterGameManagers();
     RegisterStartTemplates();
     RegisterDevToolsTemplates();
     RegisterDialogTemplates();

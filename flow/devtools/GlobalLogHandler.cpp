@@ -1,7 +1,7 @@
 #include "flow/devtools/GlobalLogHandler.h"
 
-#include "game/devtools/DebugPanelController.h"
 #include "flow/start/Core.h"
+#include "flow/start/ManagerRegistry.h"
 #include "flow/start/SeamJournal.h"
 #include "engine/core/GameObject.h"
 
@@ -45,15 +45,16 @@ void GlobalLogHandler::LogMessage(const std::string& condition, const std::strin
     Mirror("LOG: " + condition, false);
 }
 
-DebugPanelController* GlobalLogHandler::Panel() const {
+LogOverlay* GlobalLogHandler::Panel() const {
     if (panelSource) return panelSource();
     Core* core = gameObject() ? gameObject()->GetComponent<Core>() : nullptr;
-    return core ? core->debugPanelController.Get() : nullptr;
+    const auto& overlay = ManagerRegistry::Instance().logOverlay;
+    return core && overlay ? overlay(*core) : nullptr;
 }
 
 void GlobalLogHandler::Mirror(const std::string& entry, bool slideLogIn) {
 #ifdef DWELLORY_DEVELOPMENT
-    DebugPanelController* panel = Panel();
+    LogOverlay* panel = Panel();
     if (!panel) return;
     if (slideLogIn) panel->ShowOverlayDebugText();
     panel->AppendOverlayDebugText(entry);

@@ -6,10 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "flow/devtools/LogOverlay.h"
 #include "flow/devtools/LogSubscription.h"
 #include "engine/core/Component.h"
-
-class DebugPanelController;
 
 class GlobalLogHandler : public engine::ComponentOf<GlobalLogHandler> {
 public:
@@ -19,8 +18,9 @@ public:
     GlobalLogHandler(const GlobalLogHandler&) = delete;
 
     // Where the mirror finds the panel; unset, the central object's
-    // debugPanelController (the mirror sits on that object).
-    std::function<DebugPanelController*()> panelSource;
+    // debugPanelController (the mirror sits on that object), as the game's
+    // registry names it.
+    std::function<LogOverlay*()> panelSource;
 
     void Awake() override;
     void OnEnable() override;
@@ -34,7 +34,7 @@ public:
     void LogException(const std::string& condition, const std::string& stackTrace);
 
 private:
-    DebugPanelController* Panel() const;
+    LogOverlay* Panel() const;
     void Mirror(const std::string& entry, bool slideLogIn);
 
     LogSubscription subscription;

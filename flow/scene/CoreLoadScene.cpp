@@ -1,6 +1,7 @@
 // Core.LoadScene and its loading routine: the one way from scene to scene
 // after the first.
 #include "flow/start/Core.h"
+#include "flow/start/ManagerRegistry.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -89,7 +90,7 @@ engine::Routine Core::AsynchronousLoad(int scene, bool usingLoadScreen, bool nee
     }
     // The completion may have re-run start-up, so the managers are read anew.
     if (timeManager) timeManager->TryGetServerTime(true);
-    if (DialogueManager* dialogue = dialogueManager.Get()) dialogue->DialogueEvent.Raise("scene_loaded");
+    if (const auto& raise = ManagerRegistry::Instance().raiseDialogueEvent) raise(*this, "scene_loaded");
     if (usingLoadScreen)
         if (LoadingController* c = curtain()) c->playAnimOut(scene);
     isLoadingScene = false;

@@ -7,12 +7,13 @@
 #include "flow/scene/TouchBlocker.h"
 #include "flow/screen/GameScreen.h"
 #include "flow/start/Constants.h"
+#include "flow/start/CoreWidgetServices.h"
 #include "flow/start/GameLayers.h"
 #include "flow/start/LanguageCode.h"
+#include "flow/start/ManagerRegistry.h"
 #include "flow/start/Settings.h"
 #include "flow/start/SpriteFolder.h"
 #include "flow/start/Templates.h"
-#include "economy/LevelingManager.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Resources.h"
@@ -41,6 +42,7 @@ const bool coreStartHooksInstalled = [] {
         },
         [] { return Core::reInitializing; },
     });
+    WidgetServices::defaults = StartedCoreWidgetServices();
     return true;
 }();
 }  // namespace
@@ -58,6 +60,12 @@ GameObject* PlacePersistent(std::string_view path, const char* name) {
     GameObject* object = Place(path, nullptr, name);
     GameObject::DontDestroyOnLoad(object);
     return object;
+}
+
+// The component behind a handle whose type start-up only declares.
+template <class T>
+engine::Component* AnyComponent(const engine::Handle<T>& handle) {
+    return engine::Handle<engine::Component>::FromId(handle.Id()).Get();
 }
 
 void AddSprites(std::map<std::string, engine::Sprite>& atlas, const std::string& folder, const std::string& prefix) {
@@ -98,8 +106,8 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
 
     xmlSettings = XML_Settings::Load("Settings");
 
-    decorManager = std::make_unique<DecorManager>();
-    decorManager->Init();
+    ManagerRegistry& managers = ManagerRegistry::Instance();
+    ManagerRegistry::Run(managers.decorCatalogue, *this);
 
     SaveManager::Init(std::move(playerData));
 
@@ -113,21 +121,16 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
     if constexpr (Settings::developmentBuild) {
         Settings::showTutorials = true;
         Settings::testIapAndAds = true;
-        if (Settings::showDebugPanel) {
-            GameObject* panel = Place("AllScene/Debug Panel", topLayerCanvas.Get(), "Debug Panel");
-            debugPanelController = panel->GetComponent<DebugPanelController>();
-        }
+        if (Settings::showDebugPanel) ManagerRegistry::Run(managers.debugPanel, *this);
     }
 
     AddManagerComponents();
-    CreatePlainManagers();
-
-    GameObject* dialogue = Place("AllScene/DialogueManager", overlayCanvas.Get(), "DialogueManager");
-    dialogueManager = dialogue->GetComponent<DialogueManager>();
+    ManagerRegistry::Run(managers.plainManagers, *this);
+    ManagerRegistry::Run(managers.dialogueManager, *this);
 
     LoadSpriteDictionaries();
-    if (!isReInit) LevelingManager::LoadM3Level();
-    coinsManager->Init();
+    if (!isReInit) ManagerRegistry::Run(managers.loadM3Level, *this);
+    ManagerRegistry::Run(managers.coinsCounterInit, *this);
     globalTweens = {engine::TweenId(std::string("global"))};
 
     if (!isReInit) {
@@ -140,7 +143,7 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
     isReInit = true;
 
     if constexpr (Settings::developmentBuild)
-        Resources::Instantiate("Windows/AllScene/WConsoleMenu", topLayerCanvas.Get());
+        ManagerRegistry::Run(managers.consoleMenu, *this);
 }
 
 void Core::InstallCanvases() {
@@ -188,9 +191,7 @@ void Core::InstallLocalization() {
 void Core::InstallTopLayerObjects() {
     // Both live under the persistent top-layer canvas, which carries them
     // across scene loads.
-    GameObject* teaser = Resources::Instantiate("AllScene/AchievementTeaser", topLayerCanvas.Get());
-    teaser->SetActive(false);
-    achievementTeaserController = teaser->GetComponent<AchievementTeaserController>();
+    ManagerRegistry::Run(ManagerRegistry::Instance().achievementTeaser, *this);
 
     GameObject* loading = Place("AllScene/Loading Screen", topLayerCanvas.Get(), "Loading Screen");
     loadingScreen = loading;
@@ -207,44 +208,34 @@ void Core::AddManagerComponents() {
     windows->Init(overlayCanvas.Get());
     ConnectWindowServices(*windows);
     windowManager = windows;
-    coinsManager = self->AddComponent<CoinsManager>();
-    gemsManager = self->AddComponent<GemsManager>();
-    expManager = self->AddComponent<ExperienceManager>();
-    cooldownManager = self->AddComponent<CooldownManager>();
+    ManagerRegistry& managers = ManagerRegistry::Instance();
+    ManagerRegistry::Run(managers.counters, *this);
     TimeManagerHost* host = self->AddComponent<TimeManagerHost>();
     timeManagerHost = host;
     timeManager = &host->clock;
-    storageManager = self->AddComponent<StorageManager>();
-    tipsAndFactsManager = self->AddComponent<TipsAndFactsManager>();
-    screenshot = self->AddComponent<Screenshot>();
-    specialOfferManager = self->AddComponent<SpecialOfferManager>();
-    announcementManager = self->AddComponent<AnnouncementManager>();
-    versionManager = self->AddComponent<VersionManager>();
-    // On the central object because it must live as long as the game: its
-    // creation registers the reminder channel and every trip to the
-    // background and back reaches it.
-    localNotificationManager = self->AddComponent<LocalNotificationManager>();
+    ManagerRegistry::Run(managers.storage, *this);
+    ManagerRegistry::Run(managers.tipsAndFacts, *this);
+    ManagerRegistry::Run(managers.screenshot, *this);
+    ManagerRegistry::Run(managers.specialOffers, *this);
+    ManagerRegistry::Run(managers.announcements, *this);
+    ManagerRegistry::Run(managers.versions, *this);
+    ManagerRegistry::Run(managers.reminders, *this);
 }
 
 void Core::RemovePreviousStartObjects() {
     GameObject::Destroy(touchBlocker.Get());
     GameObject::Destroy(confettiParticle.Get());
     for (engine::Component* component :
-         std::initializer_list<engine::Component*>{loadAssets.Get(), tooltipManager.Get(), windowManager.Get(),
-                                                   coinsManager.Get(), gemsManager.Get(), expManager.Get(),
-                                                   cooldownManager.Get(), timeManagerHost.Get(), storageManager.Get(),
-                                                   tipsAndFactsManager.Get(), screenshot.Get(),
-                                                   specialOfferManager.Get(), announcementManager.Get(),
-                                                   versionManager.Get(), localNotificationManager.Get(),
-                                                   globalLogHandler.Get()})
+         std::initializer_list<engine::Component*>{AnyComponent(loadAssets), AnyComponent(tooltipManager),
+                                                   AnyComponent(windowManager), AnyComponent(coinsManager),
+                                                   AnyComponent(gemsManager), AnyComponent(expManager),
+                                                   AnyComponent(cooldownManager), AnyComponent(timeManagerHost),
+                                                   AnyComponent(storageManager), AnyComponent(tipsAndFactsManager),
+                                                   AnyComponent(screenshot), AnyComponent(specialOfferManager),
+                                                   AnyComponent(announcementManager), AnyComponent(versionManager),
+                                                   AnyComponent(localNotificationManager),
+                                                   AnyComponent(globalLogHandler)})
         if (component) GameObject::Destroy(component);
-}
-
-void Core::CreatePlainManagers() {
-    achievementsManager = std::make_unique<AchievementsManager>();
-    amuletsManager = std::make_unique<AmuletsManager>();
-    hoGameplayManager = std::make_unique<HOGameplayManager>();
-    featuresManager = std::make_unique<FeaturesManager>();
 }
 
 void Core::LoadSpriteDictionaries() {
@@ -270,10 +261,6 @@ void InitTooltips(T& tooltips, engine::GameObject* topLayer, std::vector<engine:
     if constexpr (requires { tooltips.Init(topLayer); }) tooltips.Init(topLayer);
     if constexpr (requires { tooltips.services.globalTweens = globalTweens; }) tooltips.services.globalTweens = globalTweens;
 }
-template <class T>
-void RefreshDialogHierarchy(T& dialogue) {
-    if constexpr (requires { dialogue.RefreshDialogHierarchy(); }) dialogue.RefreshDialogHierarchy();
-}
 }  // namespace
 
 void Core::ConnectTooltipManager() {
@@ -289,12 +276,12 @@ void Core::ConnectWindowServices(WindowManager& windows) {
     };
     services.playSound = [](const std::string& name) { engine::SoundManager::Instance().PlaySound(name); };
     services.raiseDialogueEvent = [self](const std::string& name) {
-        if (Core* core = self.Get())
-            if (DialogueManager* dialogue = core->dialogueManager.Get()) dialogue->DialogueEvent.Raise(name);
+        const auto& raise = ManagerRegistry::Instance().raiseDialogueEvent;
+        if (Core* core = self.Get(); core && raise) raise(*core, name);
     };
     services.refreshDialogHierarchy = [self] {
-        if (Core* core = self.Get())
-            if (DialogueManager* dialogue = core->dialogueManager.Get()) RefreshDialogHierarchy(*dialogue);
+        const auto& refresh = ManagerRegistry::Instance().refreshDialogHierarchy;
+        if (Core* core = self.Get(); core && refresh) refresh(*core);
     };
     services.playConfetti = [self] {
         Core* core = self.Get();
@@ -338,7 +325,7 @@ void Core::ResetStateForTests() {
     alreadyInit = false;
     isReInit = false;
     reInitializing = false;
-    M3GameMode = Match3Mode::Drop;
+    M3GameMode = Match3Mode{0};  // Match3Mode::Drop
     internalAndroidPath.clear();
     initRunning = false;
 }

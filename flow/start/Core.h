@@ -13,42 +13,47 @@
 #include <vector>
 
 #include "core/SaveSwitch.h"
-#include "flow/bundles/LoadAssetBundle.h"
-#include "game/devtools/DebugPanelController.h"
-#include "flow/devtools/GlobalLogHandler.h"
 #include "core/player/PlayerData.h"
-#include "game/reminders/LocalNotificationManager.h"
-#include "flow/scene/LoadingController.h"
-#include "flow/start/SceneID.h"
-#include "flow/start/Singleton.h"
-#include "flow/start/XmlSettings.h"
-#include "flow/start/TimeManagerHost.h"
-#include "game/version/VersionManager.h"
-#include "decor/DecorManager.h"
-#include "decor/Screenshot.h"
-#include "economy/AchievementTeaserController.h"
-#include "economy/AchievementsManager.h"
-#include "economy/AmuletsManager.h"
-#include "economy/AnnouncementManager.h"
-#include "economy/CoinsManager.h"
-#include "economy/CooldownManager.h"
-#include "economy/DialogueManager.h"
-#include "economy/ExperienceManager.h"
-#include "economy/FeaturesManager.h"
-#include "economy/GemsManager.h"
-#include "economy/SpecialOfferManager.h"
-#include "economy/StorageManager.h"
-#include "economy/TipsAndFactsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenId.h"
-#include "hidden_object/HOGameplayManager.h"
-#include "match_three/Match3Mode.h"
+#include "flow/bundles/LoadAssetBundle.h"
+#include "flow/devtools/GlobalLogHandler.h"
+#include "flow/scene/LoadingController.h"
+#include "flow/start/Owned.h"
+#include "flow/start/SceneID.h"
+#include "flow/start/Singleton.h"
+#include "flow/start/TimeManagerHost.h"
+#include "flow/start/XmlSettings.h"
 #include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
+
+// The managers of the subsystems above start-up: Core holds them, the game
+// assembly creates them (flow/start/ManagerRegistry.h). Code that calls into
+// one includes its own header.
+class AchievementTeaserController;
+class AchievementsManager;
+class AmuletsManager;
+class AnnouncementManager;
+class CoinsManager;
+class CooldownManager;
+class DebugPanelController;
+class DecorManager;
+class DialogueManager;
+class ExperienceManager;
+class FeaturesManager;
+class GemsManager;
+class HOGameplayManager;
+class LocalNotificationManager;
+class Screenshot;
+class SpecialOfferManager;
+class StorageManager;
+class TipsAndFactsManager;
+class VersionManager;
+enum class Match3Mode : int;
 
 // Core.isSaveDataAllowed reads and writes the one save switch the save
 // manager consults, so the two can never disagree.
@@ -94,12 +99,12 @@ public:
     engine::Handle<StorageManager> storageManager;
     engine::Handle<TipsAndFactsManager> tipsAndFactsManager;
     engine::Handle<Screenshot> screenshot;
-    std::unique_ptr<HOGameplayManager> hoGameplayManager;  // plain object
-    std::unique_ptr<DecorManager> decorManager;            // plain object
+    Owned<HOGameplayManager> hoGameplayManager;  // plain object
+    Owned<DecorManager> decorManager;            // plain object
     engine::Handle<DialogueManager> dialogueManager;        // on "DialogueManager" under the overlay canvas
-    std::unique_ptr<AchievementsManager> achievementsManager;  // plain object
-    std::unique_ptr<AmuletsManager> amuletsManager;            // plain object
-    std::unique_ptr<FeaturesManager> featuresManager;          // plain object
+    Owned<AchievementsManager> achievementsManager;  // plain object
+    Owned<AmuletsManager> amuletsManager;            // plain object
+    Owned<FeaturesManager> featuresManager;          // plain object
     engine::Handle<AchievementTeaserController> achievementTeaserController;
     engine::Handle<SpecialOfferManager> specialOfferManager;
     engine::Handle<AnnouncementManager> announcementManager;
@@ -146,7 +151,7 @@ public:
     static inline bool alreadyInit = false;
     static inline bool isReInit = false;
     static inline bool reInitializing = false;
-    static inline Match3Mode M3GameMode = Match3Mode::Drop;
+    static inline Match3Mode M3GameMode = Match3Mode{0};  // Match3Mode::Drop
     static inline std::string internalAndroidPath;
 
 private:
@@ -205,7 +210,6 @@ private:
     void InstallLocalization();
     void InstallTopLayerObjects();
     void AddManagerComponents();
-    void CreatePlainManagers();
     void LoadSpriteDictionaries();
     void ApplyAudioState();
     void ConnectWindowServices(WindowManager& windows);

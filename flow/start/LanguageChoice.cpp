@@ -1,7 +1,7 @@
 #include "flow/start/LanguageChoice.h"
 
+#include "core/save/SaveManager.h"
 #include "flow/start/Constants.h"
-#include "game/title/TitleActions.h"
 #include "core/utilities/CoreEnumNames.h"
 #include "engine/localization/Localization.h"
 #include "engine/services/Preferences.h"
@@ -21,8 +21,8 @@ LanguagesID LanguageAt(int index) {
 
 void ApplyPlayerLanguage(LanguagesID language) {
     const std::string code = LanguageCodeOf(language);
-    TitleRecord().currentLanguage = language;
-    RequestTitleSave();
+    SaveManager::playerData()->currentLanguage = language;
+    SaveManager::SaveGame(true, false, false);
     engine::Preferences::SetString(Constants::PP_LANGUAGE, code);
     engine::Preferences::Save();
     engine::Localization::Instance().SetLanguage(code);

@@ -1,6 +1,7 @@
 #include "flow/start/Templates.h"
 
 #include "engine/core/Resources.h"
+#include "flow/start/ManagerRegistry.h"
 
 void RegisterStartTemplates() {
     using engine::Resources;
@@ -10,9 +11,6 @@ void RegisterStartTemplates() {
     Resources::RegisterTemplate("AllScene/Localization", BuildLocalization);
     Resources::RegisterTemplate("AllScene/Localization_PC", BuildLocalization);
     Resources::RegisterTemplate("AllScene/SoundManager", BuildSoundManager);
-    Resources::RegisterTemplate("AllScene/AchievementTeaser", BuildAchievementTeaser);
     Resources::RegisterTemplate("AllScene/Loading Screen", BuildLoadingScreen);
-    Resources::RegisterTemplate("AllScene/Debug Panel", BuildDebugPanel);
-    Resources::RegisterTemplate("AllScene/DialogueManager", BuildDialogueManager);
-    Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
+    if (const auto& game = ManagerRegistry::Instance().registerTemplates) game();
 }

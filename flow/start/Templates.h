@@ -1,10 +1,14 @@
 #pragma once
 // The templates start-up instantiates, as builder functions. Boot registers
-// them once with RegisterStartTemplates(); each builder makes a new tree under
+// them once with RegisterStartTemplates(), which also registers the game's own
+// (ManagerRegistry::registerTemplates, game/start/GameTemplates.h); each builder makes a new tree under
 // `parent` (null: the active scene's root) and returns its root.
 #include "engine/core/GameObject.h"
 
 void RegisterStartTemplates();
+
+// A new object named `name` under `parent` whose rectangle fills the parent.
+engine::GameObject* FullFrame(const char* name, engine::GameObject* parent);
 
 // "AllScene/Overlay Canvas": a root canvas with the inactive child
 // "Beta Version Text"; start-up makes both persistent canvases from it.
@@ -15,11 +19,7 @@ engine::GameObject* BuildConfettiBlastRainbow(engine::GameObject* parent);
 // the language across starts.
 engine::GameObject* BuildLocalization(engine::GameObject* parent);
 engine::GameObject* BuildSoundManager(engine::GameObject* parent);
-engine::GameObject* BuildAchievementTeaser(engine::GameObject* parent);
 engine::GameObject* BuildLoadingScreen(engine::GameObject* parent);
-engine::GameObject* BuildDebugPanel(engine::GameObject* parent);
-engine::GameObject* BuildDialogueManager(engine::GameObject* parent);
-engine::GameObject* BuildConsoleMenu(engine::GameObject* parent);
 
 // The canvas order of the top-layer canvas, above the overlay canvas and
 // everything a scene draws.

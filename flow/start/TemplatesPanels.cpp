@@ -1,36 +1,23 @@
 // Builders of the UI objects start-up puts on the two persistent canvases.
-#include "game/devtools/ConsoleMenu.h"
-#include "game/devtools/DebugPanelController.h"
 #include "flow/scene/LoadingController.h"
 #include "flow/start/Templates.h"
-#include "economy/AchievementTeaserController.h"
-#include "economy/DialogueManager.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
 
-namespace {
 GameObject* FullFrame(const char* name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent, true);
     object->rectTransform()->FillParent();
     return object;
 }
 
+namespace {
 GameObject* Label(const char* name, GameObject* parent) {
     GameObject* label = GameObject::Create(name, parent, true);
     label->AddComponent<engine::Text>();
     return label;
 }
 }  // namespace
-
-GameObject* BuildAchievementTeaser(GameObject* parent) {
-    GameObject* teaser = GameObject::Create("AchievementTeaser", parent, true);
-    auto* rect = teaser->rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {420, 90};
-    teaser->AddComponent<AchievementTeaserController>();
-    return teaser;
-}
 
 GameObject* BuildLoadingScreen(GameObject* parent) {
     GameObject* screen = FullFrame("Loading Screen", parent);
@@ -50,22 +37,4 @@ GameObject* BuildLoadingScreen(GameObject* parent) {
     return screen;
 }
 
-GameObject* BuildDebugPanel(GameObject* parent) {
-    GameObject* panel = FullFrame("Debug Panel", parent);
-    panel->AddComponent<DebugPanelController>();
-    return panel;
-}
 
-GameObject* BuildDialogueManager(GameObject* parent) {
-    GameObject* dialogue = FullFrame("DialogueManager", parent);
-    dialogue->AddComponent<DialogueManager>();
-    return dialogue;
-}
-
-GameObject* BuildConsoleMenu(GameObject* parent) {
-    GameObject* console = FullFrame("WConsoleMenu", parent);
-    GameObject* panel = FullFrame("Console Panel", console);
-    panel->SetActive(false);
-    console->AddComponent<ConsoleMenu>();
-    return console;
-}

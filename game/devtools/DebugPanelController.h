@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "flow/devtools/LogOverlay.h"
 
 #ifdef DWELLORY_DEVELOPMENT
 
@@ -24,7 +25,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-class DebugPanelController : public engine::ComponentOf<DebugPanelController>, public engine::IButtonClickReceiver {
+class DebugPanelController : public engine::ComponentOf<DebugPanelController>,
+                             public engine::IButtonClickReceiver,
+                             public LogOverlay {
 public:
     static constexpr const char* kTypeName = "DebugPanelController";
 
@@ -63,12 +66,12 @@ public:
     std::string TestModeOverride() const;
 
     // The on-screen log.
-    void AppendOverlayDebugText(const std::string& text);
+    void AppendOverlayDebugText(const std::string& text) override;
     void SetOverlayDebugText();
     void OverlayDebugTextNextPage();
     void OverlayDebugTextPrevPage();
     // Slides the log in (the mirror does so on errors and exceptions).
-    void ShowOverlayDebugText();
+    void ShowOverlayDebugText() override;
     bool IsOverlayDebugTextShown() const;
     int CurrentPage() const { return currentPage; }  // from 0
     int PageCount() const { return static_cast<int>(pages.size()); }
@@ -88,7 +91,7 @@ private:
 
 #else
 
-class DebugPanelController : public engine::ComponentOf<DebugPanelController> {
+class DebugPanelController : public engine::ComponentOf<DebugPanelController>, public LogOverlay {
 public:
     static constexpr const char* kTypeName = "DebugPanelController";
 };

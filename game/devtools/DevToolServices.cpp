@@ -3,6 +3,7 @@
 #ifdef DWELLORY_DEVELOPMENT
 
 #include "flow/start/Core.h"
+#include "economy/DialogueManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"

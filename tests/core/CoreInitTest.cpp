@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/CoreStart.h"
+#include "economy/AchievementTeaserController.h"
 #include "flow/start/GameLayers.h"
 #include "flow/start/LanguageCode.h"
 #include "engine/audio/SoundManager.h"
@@ -12,6 +13,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreTestFixture.h"
+#include "economy/AchievementsManager.h"
+#include "economy/CoinsManager.h"
+#include "economy/DialogueManager.h"
+#include "economy/ExperienceManager.h"
+#include "economy/GemsManager.h"
+#include "economy/StorageManager.h"
+#include "game/devtools/DebugPanelController.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/scene/InitSceneController.h"
+#include "economy/DialogueManager.h"
 #include "tests/core/CoreTestFixture.h"
 
 namespace {

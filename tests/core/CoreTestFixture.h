@@ -19,6 +19,7 @@
 #include "flow/start/SeamJournal.h"
 #include "flow/start/Settings.h"
 #include "flow/start/Templates.h"
+#include "game/start/GameTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 // The reminders ride on the central object: start-up registers their channel
 // and the engine's pause and resume reach them.
 #include "SceneFlowFixture.h"
+#include "game/reminders/LocalNotificationManager.h"
 #include "platform/LocalNotifications.h"
 
 namespace {

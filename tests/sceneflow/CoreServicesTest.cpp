@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "SceneFlowFixture.h"
+#include "economy/DialogueManager.h"
 #include "flow/scene/ProblemReport.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/services/Preferences.h"

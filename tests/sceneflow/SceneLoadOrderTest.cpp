@@ -1,5 +1,6 @@
 // The order of a scene change behind the curtain, and what it spares.
 #include "SceneFlowFixture.h"
+#include "economy/DialogueManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "ui/WindowController.h"
