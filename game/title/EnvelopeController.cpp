@@ -40,4 +40,12 @@ void EnvelopeController::PlayCobweb() {
     PlayerData& record = TitleRecord();
     if (record.dialogueShowed && !record.dialogueShowed->empty()) (*record.dialogueShowed)[0] = false;
     LevelingManager::PlayNextLevel();
+    // No level starts from here yet, so the letter closes and hands the title
+    // back; once a level loads, the scene change takes the letter away anyway.
+    Close();
+}
+
+void EnvelopeController::Close() {
+    if (engine::Canvas* canvas = letter.Get()) canvas->gameObject()->SetActive(false);
+    gameObject()->SetActive(false);
 }

@@ -24,8 +24,10 @@ public:
     // The opening's event: the letter comes out in front of the envelope.
     void OnEnvelopeOpen();
     // The letter's play button: replays the first tutorial event and starts
-    // the first level.
+    // the first level, then closes the letter.
     void PlayCobweb();
+    // Hides the letter and the envelope; the next opening starts over.
+    void Close();
     // The letter's own buttons stop here rather than at the title.
     void OnButtonClick(const std::string& buttonName) override {
         if (buttonName == "letter_play") PlayCobweb();

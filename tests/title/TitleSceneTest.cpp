@@ -42,6 +42,16 @@ TEST_F(TitleScene, PlayLeadsANamedNewPlayerToTheLetterAndTheLetterToTheFirstLeve
     EXPECT_FALSE((*Record().dialogueShowed)[0]) << "the first tutorial event plays again";
     EXPECT_EQ(SeamJournal::Entries(), std::vector<std::string>{"LevelingManager.PlayNextLevel"});
     EXPECT_EQ(Played("paper_turn"), 1);
+
+    // No level starts yet: the letter closes and the title answers again.
+    engine::GameObject* envelope = engine::GameObject::Find("Envelope", true);
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_FALSE(envelope->activeSelf());
+    EXPECT_FALSE(letter->activeSelf());
+    Press("play");
+    EXPECT_TRUE(envelope->activeSelf()) << "Play opens the letter again";
+    Seconds(1);
+    EXPECT_TRUE(letter->activeSelf());
 }
 
 TEST_F(TitleScene, CheatTapsOnTheTitleCountOnlyAfterThreeTapsInTheCredits) {
