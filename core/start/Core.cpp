@@ -60,6 +60,17 @@ GameObject* PlacePersistent(std::string_view path, const char* name) {
     return object;
 }
 
+// A write that fails (a read-only or full data folder) would otherwise go
+// unnoticed while the player plays on; the save manager asks once a run.
+void ConnectSaveFailureNotice(engine::Handle<Core> self) {
+    SaveManager::SetSaveFailedHandler([self] {
+        Core* core = self.Get();
+        WindowManager* windows = core ? core->windowManager.Get() : nullptr;
+        if (!windows) return;
+        windows->CreateAndShowMessageDialog(engine::Localization::Instance().Translate("save_write_failed"));
+    });
+}
+
 void AddSprites(std::map<std::string, engine::Sprite>& atlas, const std::string& folder, const std::string& prefix) {
     std::vector<engine::Sprite> sprites = LoadSpriteFolder(folder);
     for (const engine::Sprite& sprite : sprites) {
@@ -207,6 +218,7 @@ void Core::AddManagerComponents() {
     windows->Init(overlayCanvas.Get());
     ConnectWindowServices(*windows);
     windowManager = windows;
+    ConnectSaveFailureNotice(this);
     coinsManager = self->AddComponent<CoinsManager>();
     gemsManager = self->AddComponent<GemsManager>();
     expManager = self->AddComponent<ExperienceManager>();
