@@ -4,7 +4,7 @@
 #include "core/start/Settings.h"
 #include "core/title/EnvelopeController.h"
 #include "core/title/LanguageChoice.h"
-#include "core/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "core/title/TitleActions.h"
 #include "core/title/WChangeName.h"
 #include "core/title/WCredits.h"

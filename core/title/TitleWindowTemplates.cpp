@@ -1,6 +1,6 @@
 // The settings, language, name, quit and start windows.
 #include "core/title/LanguageChoice.h"
-#include "core/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "core/title/TitleTemplates.h"
 #include "core/title/TitleUi.h"
 #include "core/title/TitleWindowFrame.h"

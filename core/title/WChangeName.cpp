@@ -1,6 +1,6 @@
 #include "core/title/WChangeName.h"
 
-#include "core/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "core/title/TitleActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Invoke.h"
