@@ -275,6 +275,7 @@ void SaveManager::ResetStateForTests() {
     s.live.reset();
     s.writeBlocked = false;
     s.saveFailureReported = false;
+    s.saveFailed = nullptr;
     s.savePerformed.Clear();
     playerDataNotReversible.reset();
 }

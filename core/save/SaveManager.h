@@ -89,6 +89,7 @@ public:
     // std::runtime_error when its decor lists are shorter than the catalogue.
     static std::unique_ptr<PlayerData> ReadFromOldPlayerData(std::string_view oldData);
 
-    // Drops the records and any pending write without writing (tests).
+    // Drops the records, any pending write (without writing) and the failure
+    // handler (tests).
     static void ResetStateForTests();
 };

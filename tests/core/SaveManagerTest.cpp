@@ -191,7 +191,6 @@ TEST_F(SaveManagerTest, FailedWritesTellThePlayerOnceAndKeepTrying) {
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes.back().gems, 42);
     EXPECT_EQ(told, 1);
-    SaveManager::SetSaveFailedHandler({});
 }
 
 TEST_F(SaveManagerTest, AThrowingFailureHandlerIsContained) {
@@ -200,7 +199,6 @@ TEST_F(SaveManagerTest, AThrowingFailureHandlerIsContained) {
     ASSERT_TRUE(engine::AtomicFile::Write(folder.path / "missing", "x"));
     SaveManager::SaveGame(true, false, true);
     EXPECT_TRUE(log.Contains("notice broke"));
-    SaveManager::SetSaveFailedHandler({});
 }
 
 TEST_F(SaveManagerTest, AThrowingSubscriberIsContained) {
