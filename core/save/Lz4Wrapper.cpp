@@ -46,9 +46,11 @@ std::string Unwrap(std::string_view wrapped) {
     const uint32_t payload = GetU32(wrapped, 4);
     if (payload != wrapped.size() - 8) throw Lz4WrapperError("inputBuffer size is invalid or has been corrupted");
     if (payload > length) throw Lz4WrapperError("payload longer than the data it holds");
-    if (payload == length) return std::string(wrapped.substr(8));
-    if (uint64_t(length) > uint64_t(payload) * MaxExpansion + 16 || length > uint32_t(LZ4_MAX_INPUT_SIZE))
+    if (payload < length &&
+        (uint64_t(length) > uint64_t(payload) * MaxExpansion + 16 || length > uint32_t(LZ4_MAX_INPUT_SIZE)))
         throw Lz4WrapperError("stated length impossible for the payload");
+    if (length > MaxUnwrappedLength) throw Lz4WrapperError("stated length above the largest record");
+    if (payload == length) return std::string(wrapped.substr(8));
     std::string out(length, '\0');
     int n = LZ4_decompress_safe(wrapped.data() + 8, out.data(), int(payload), int(length));
     if (n != int(length)) throw Lz4WrapperError("LZ4 block does not decode to the stated length");

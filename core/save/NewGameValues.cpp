@@ -1,9 +1,11 @@
 // New-game values and the growth of the record's lists at every install.
 // Lists are only ever grown, never shortened, and existing entries keep their
 // values; the one exception is lastSetUsed, recreated every time.
+#include <string>
 #include <vector>
 
 #include "core/AppVersion.h"
+#include "core/player/PlayerName.h"
 #include "core/save/ContentCounts.h"
 #include "core/save/ResetHooks.h"
 #include "core/save/SaveManager.h"
@@ -115,11 +117,15 @@ void SaveManager::ModifyLoadedVariables(PlayerData& r) {
     r.version = ApplicationVersion();
     Grow<int32_t>(r.blueprintOwned, ContentCounts::BluePrintIdCount(), 0);
     Grow<int32_t>(r.limitAdsBonusCounter, ContentCounts::AdsTargetCount(), 0);
-    std::vector<bool>& unlocked = Ensure(r.roomUnlocked);
-    std::vector<bool>& bought = Ensure(r.roomBought);
-    while (int(unlocked.size()) < ContentCounts::RoomIdCount()) {
-        unlocked.push_back(false);
-        bought.push_back(false);
+    // Each list grows on its own: a save may carry them at different lengths.
+    Grow(r.roomUnlocked, ContentCounts::RoomIdCount(), false);
+    Grow(r.roomBought, ContentCounts::RoomIdCount(), false);
+    // A name from a save or a cloud record was never checked by the name
+    // window; it is cleaned like a typed one. Nothing printable left gives the
+    // new-game name.
+    if (r.playerName) {
+        std::string name = SanitizePlayerName(*r.playerName);
+        r.playerName = name.empty() && !r.playerName->empty() ? std::string("Guest") : std::move(name);
     }
     Grow(r.logoFound, ContentCounts::HOSceneNameCount() - 1, false);
 

@@ -10,6 +10,7 @@
 #include "core/SaveSwitch.h"
 #include "core/save/SaveFileCodec.h"
 #include "engine/core/Events.h"
+#include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Preferences.h"
@@ -26,11 +27,24 @@ struct SaveState {
     // writing would destroy it, so this run does not write.
     bool writeBlocked = false;
     engine::EventChannel<const PlayerData&> savePerformed{"SaveManager.SavePerformed"};
+    SaveManager::SaveFailedHandler saveFailed;
+    bool saveFailureReported = false;
 };
 
 SaveState& State() {
     static SaveState state;
     return state;
+}
+
+// The preference keys of the language and of the privacy consent.
+void DeletePreferencesOfTheRecord() { engine::Preferences::DeleteAllExcept({"language", "passed_gdpr"}); }
+
+// The player hears of a failed write once a run; every later save still tries.
+void ReportSaveFailure() {
+    SaveState& s = State();
+    if (s.saveFailureReported || !s.saveFailed) return;
+    s.saveFailureReported = true;
+    engine::Invoke("[SaveManager] save failure handler", s.saveFailed);
 }
 
 void CancelPending() {
@@ -93,7 +107,10 @@ void SaveManager::Init(std::unique_ptr<PlayerData> playerData) {
         }
     } else {
         playerData = std::make_unique<PlayerData>();
-        engine::Preferences::DeleteAll();
+        // A missing or damaged save starts a new game, but the language the
+        // player chose and the privacy answer belong to the device, not the
+        // record (and on a first start the answer was only just given).
+        DeletePreferencesOfTheRecord();
         engine::Preferences::Save();
     }
     SetDefaultPlayerDataValue(*playerData);
@@ -144,6 +161,7 @@ void SaveManager::WriteSaveGameToDisk(bool copyFromPlayerData, bool /*forceSaveT
         playerDataNotReversible = std::make_unique<PlayerData>(*s.live);
     if (s.writeBlocked) {
         engine::Log::Error("[SaveManager] Not saving: the save file that failed to load could not be moved aside");
+        ReportSaveFailure();
         return;
     }
     std::string error;
@@ -151,10 +169,12 @@ void SaveManager::WriteSaveGameToDisk(bool copyFromPlayerData, bool /*forceSaveT
         std::string bytes = SaveFileCodec::EncodeFile(*playerDataNotReversible);
         if (!engine::AtomicFile::Write(GetSavePath(PlayerDataName), bytes, &error)) {
             engine::Log::Error("[SaveManager] Could not write the save file: " + error);
+            ReportSaveFailure();
             return;
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[SaveManager] Could not encode the save: ") + e.what());
+        ReportSaveFailure();
         return;
     }
     engine::Preferences::SetString(LOCAL_SAVE_TIME_KEY, engine::DateTime::Now().ToGeneralString());
@@ -247,11 +267,15 @@ int SaveManager::AddSavePerformed(SavePerformedHandler handler) {
 
 void SaveManager::RemoveSavePerformed(int token) { State().savePerformed.Unsubscribe(token); }
 
+void SaveManager::SetSaveFailedHandler(SaveFailedHandler handler) { State().saveFailed = std::move(handler); }
+
 void SaveManager::ResetStateForTests() {
     CancelPending();
     SaveState& s = State();
     s.live.reset();
     s.writeBlocked = false;
+    s.saveFailureReported = false;
+    s.saveFailed = nullptr;
     s.savePerformed.Clear();
     playerDataNotReversible.reset();
 }

@@ -19,6 +19,7 @@
 class SaveManager {
 public:
     using SavePerformedHandler = std::function<void(const PlayerData& playerData)>;
+    using SaveFailedHandler = std::function<void()>;
 
     static constexpr const char* LOCAL_SAVE_TIME_KEY = "local_save_time";
     static constexpr const char* PlayerDataName = "playerData";
@@ -73,6 +74,10 @@ public:
     // Raised after every write with the committed copy.
     static int AddSavePerformed(SavePerformedHandler handler);
     static void RemoveSavePerformed(int token);
+    // Called on the first write of a run that fails (the file cannot be
+    // written, or saving is blocked), so the player can be told; start-up
+    // installs it. Later writes keep trying and stay quiet.
+    static void SetSaveFailedHandler(SaveFailedHandler handler);
 
     // New-game values and list growth, run on every install.
     static void SetDefaultPlayerDataValue(PlayerData& playerData);
@@ -84,6 +89,7 @@ public:
     // std::runtime_error when its decor lists are shorter than the catalogue.
     static std::unique_ptr<PlayerData> ReadFromOldPlayerData(std::string_view oldData);
 
-    // Drops the records and any pending write without writing (tests).
+    // Drops the records, any pending write (without writing) and the failure
+    // handler (tests).
     static void ResetStateForTests();
 };

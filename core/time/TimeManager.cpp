@@ -1,11 +1,21 @@
 #include "core/time/TimeManager.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/CoreStart.h"
 #include "core/save/SaveManager.h"
 #include "core/time/Statistics.h"
 #include "engine/core/Log.h"
+
+namespace {
+// A save can carry any number; a counter at its ceiling stays there instead
+// of wrapping at the next day change.
+void CountOne(int32_t& counter) {
+    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+}
+}  // namespace
 
 TimeManager::TimeManager() : serverTime(engine::DateTime::UtcNow()) {}
 
@@ -59,8 +69,11 @@ void TimeManager::SetLoginInfo() {
     }
     const engine::DateTime now = Now();
     const engine::DateTime today = now.Date();
+    // A record never played before starts its first day here: that day is
+    // already the run's first (the new-game value), so it is not counted again.
+    const bool firstLogin = r->lastTimePlayed.IsMinValue();
     int64_t daysPassed;
-    if (r->lastTimePlayed.IsMinValue()) {
+    if (firstLogin) {
         r->firstDayPlayed = today;
         daysPassed = 1;
     } else {
@@ -69,9 +82,11 @@ void TimeManager::SetLoginInfo() {
     r->lastTimePlayed = now;
 
     if (daysPassed >= 1) {
-        if (daysPassed == 1) {
+        if (firstLogin) {
+            engine::Log::Info("[TimeManager] Reset Day ,now date (first login): " + now.ToGeneralString());
+        } else if (daysPassed == 1) {
             engine::Log::Info("[TimeManager] Reset Day ,now date (daysPassed = 1): " + now.ToGeneralString());
-            r->consecutiveDailyLogin += 1;
+            CountOne(r->consecutiveDailyLogin);
         } else {
             engine::Log::Info("[TimeManager] Reset Day ,now date (daysPassed > 1):" + now.ToGeneralString());
             r->consecutiveDailyLogin = 1;
@@ -79,7 +94,7 @@ void TimeManager::SetLoginInfo() {
         if (r->limitAdsBonusCounter)
             for (int32_t& count : *r->limitAdsBonusCounter) count = 0;
         r->skipMinigameCount = 0;
-        r->totalActiveDaysPlayed += 1;
+        CountOne(r->totalActiveDaysPlayed);
         r->dailyBetaNoticeShowed = false;
         r->dailyAnnouncementShowed = false;
         r->dailyCountdownShowed = false;

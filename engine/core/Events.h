@@ -1,8 +1,8 @@
 #pragma once
 // A string event channel with subscription tokens, for game events such as
-// the tutorial's "scene_loaded". Handlers may subscribe or unsubscribe from
-// inside a handler; an exception in one handler is logged and the others
-// still run.
+// the tutorial's "scene_loaded". Handlers may subscribe, unsubscribe or clear
+// the channel from inside a handler; an exception in one handler is logged
+// and the others still run.
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,6 +31,8 @@ public:
     }
     void Raise(Args... args) {
         ++depth;
+        // Handlers added during the raise wait for the next one. The list never
+        // shrinks while a raise runs (removal waits for the outermost end).
         const std::size_t count = handlers.size();
         for (std::size_t i = 0; i < count; ++i) {
             auto handler = handlers[i].second;  // a copy: the handler may unsubscribe itself
@@ -38,7 +40,15 @@ public:
         }
         if (--depth == 0) std::erase_if(handlers, [](auto& h) { return !h.second; });
     }
-    void Clear() { handlers.clear(); }
+    void Clear() {
+        // While raising, the list is only marked empty: the raise still walks
+        // it and removes the entries when the outermost raise ends.
+        if (depth > 0) {
+            for (auto& h : handlers) h.second = nullptr;
+        } else {
+            handlers.clear();
+        }
+    }
     std::size_t Count() const {
         std::size_t n = 0;
         for (auto& h : handlers) n += h.second ? 1 : 0;

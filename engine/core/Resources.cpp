@@ -22,6 +22,13 @@ std::filesystem::path& RootOverride() {
     return root;
 }
 
+// A path joined onto the root with `/` replaces the root when it is rooted
+// itself, and ".." climbs out of it: neither is a resource name.
+bool StaysInsideRoot(std::string_view path) {
+    if (path.find("..") != std::string_view::npos) return false;
+    return !std::filesystem::path(std::string(path)).has_root_path();
+}
+
 std::filesystem::path ExecutableDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -62,8 +69,8 @@ void Resources::SetRoot(std::filesystem::path root) { RootOverride() = std::move
 
 std::optional<std::string> Resources::TryLoadText(std::string_view path) {
     // Paths are ours (resource names in code), but never let one climb out
-    // of the resources folder.
-    if (path.find("..") != std::string_view::npos) return std::nullopt;
+    // of the resources folder, nor replace it with a rooted path.
+    if (!StaysInsideRoot(path)) return std::nullopt;
     auto base = Root() / std::string(path);
     for (const char* ext : {"", ".txt", ".xml", ".json", ".tsv"}) {
         auto p = base;
@@ -86,7 +93,7 @@ std::string Resources::LoadText(std::string_view path) {
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder) {
     std::vector<std::string> names;
-    if (folder.find("..") != std::string_view::npos) return names;
+    if (!StaysInsideRoot(folder)) return names;
     std::error_code ec;
     for (auto& entry : std::filesystem::directory_iterator(Root() / std::string(folder), ec))
         if (entry.is_regular_file()) names.push_back(entry.path().stem().string());

@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <signal.h>
+
+#include <csignal>
 
 #include "engine/art/SpriteProvider.h"
 #include "engine/audio/SoundManager.h"
@@ -15,6 +18,25 @@
 #include "engine/ui/SceneCollector.h"
 
 namespace engine {
+
+namespace {
+// SDL turns TERM and INT into a quit, which flushes a pending save; closing
+// the terminal sends HUP, which would otherwise end the process on the spot.
+// The handler only sets a flag: the next poll turns it into the same quit.
+volatile std::sig_atomic_t hangupPending = 0;
+
+extern "C" void OnHangup(int) { hangupPending = 1; }
+
+void CatchHangup() {
+    struct sigaction previous {};
+    if (sigaction(SIGHUP, nullptr, &previous) != 0) return;
+    if (previous.sa_handler == SIG_IGN) return;  // started under nohup: stay deaf to it
+    struct sigaction action {};
+    action.sa_handler = OnHangup;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+}  // namespace
 
 SdlBackend::~SdlBackend() { Close(); }
 
@@ -34,6 +56,7 @@ bool SdlBackend::Open(const BackendOptions& opts) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
+    CatchHangup();
     return true;
 }
 
@@ -88,6 +111,10 @@ Vector2 SdlBackend::FingerToDesign(float nx, float ny) const {
 }
 
 void SdlBackend::PollEvents() {
+    if (hangupPending) {
+        hangupPending = 0;
+        if (Engine::HasCurrent()) Engine::Current().RequestQuit(0);
+    }
     bool wantText = InputField::Focused() != nullptr;
     if (wantText != textInputOn) {
         textInputOn = wantText;

@@ -1,6 +1,10 @@
 #include "engine/services/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -13,6 +17,29 @@ std::unique_ptr<PreferenceStore>& Current() {
     static std::unique_ptr<PreferenceStore> store;
     return store;
 }
+
+// The stored number as its kind holds it, or nothing when it does not fit.
+std::optional<int> FittingInt(const nlohmann::json& number) {
+    if (number.is_number_unsigned()) {
+        const auto v = number.get<uint64_t>();
+        if (v > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return int(v);
+    }
+    const auto v = number.get<int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(v);
+}
+
+std::optional<float> FittingFloat(const nlohmann::json& number) {
+    const double v = number.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(v);
+}
+
+void OutOfRange(const std::string& key) {
+    Log::Warning("[Preferences] Number out of range ignored: " + nlohmann::json(key).dump());
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder) : folder(std::move(folder)) { Load(); }
@@ -26,9 +53,17 @@ void PreferenceStore::Load() {
     try {
         nlohmann::json doc = nlohmann::json::parse(*text);
         for (const auto& [key, value] : doc.items()) {
-            if (value.is_number_integer()) values[key] = value.get<int>();
-            else if (value.is_number_float()) values[key] = value.get<float>();
-            else if (value.is_string()) values[key] = value.get<std::string>();
+            // A number its kind cannot hold would be narrowed here and the
+            // narrowed value written back; the key reads as missing instead.
+            if (value.is_number_integer()) {
+                if (std::optional<int> number = FittingInt(value)) values[key] = *number;
+                else OutOfRange(key);
+            } else if (value.is_number_float()) {
+                if (std::optional<float> number = FittingFloat(value)) values[key] = *number;
+                else OutOfRange(key);
+            } else if (value.is_string()) {
+                values[key] = value.get<std::string>();
+            }
         }
     } catch (const std::exception& e) {
         // Preferences are conveniences; starting without them beats not starting.
@@ -65,6 +100,14 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 bool PreferenceStore::HasKey(const std::string& key) const { return values.count(key) > 0; }
 void PreferenceStore::DeleteKey(const std::string& key) { values.erase(key); }
 void PreferenceStore::DeleteAll() { values.clear(); }
+
+void PreferenceStore::DeleteAllExcept(std::initializer_list<std::string_view> kept) {
+    std::erase_if(values, [&](const auto& entry) {
+        for (std::string_view key : kept)
+            if (entry.first == key) return false;
+        return true;
+    });
+}
 
 bool PreferenceStore::Save() {
     if (folder.empty()) return true;

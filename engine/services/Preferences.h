@@ -6,6 +6,7 @@
 // A key holds one kind at a time; reading it as another kind gives the
 // default, as a missing key does.
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Deletes every key but the given ones (whatever kind they hold).
+    void DeleteAllExcept(std::initializer_list<std::string_view> kept);
     // Writes the file atomically; false (and a logged error) when it fails.
     bool Save();
 
@@ -64,6 +67,7 @@ public:
     static bool HasKey(const std::string& key) { return Instance().HasKey(key); }
     static void DeleteKey(const std::string& key) { Instance().DeleteKey(key); }
     static void DeleteAll() { Instance().DeleteAll(); }
+    static void DeleteAllExcept(std::initializer_list<std::string_view> kept) { Instance().DeleteAllExcept(kept); }
     static bool Save() { return Instance().Save(); }
 };
 

@@ -1,6 +1,8 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <functional>
 
@@ -61,9 +63,16 @@ std::optional<float> ParseSize(std::string_view value, float current, float base
     float number = 0;
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (ec != std::errc() || ptr != value.data() + value.size()) return std::nullopt;
-    if (percent) return base * number / 100.0f;
-    if (relative) return current + number;
-    return number > 0 ? std::optional<float>(number) : std::nullopt;
+    // Text is laid out in pixels cast to integers: a size must be a finite
+    // number, and one far beyond any screen is brought back within reach.
+    constexpr float MinSize = 1.0f, MaxSize = 500.0f;
+    if (!std::isfinite(number)) return std::nullopt;
+    float size = number;
+    if (percent) size = base * number / 100.0f;
+    else if (relative) size = current + number;
+    else if (number <= 0) return std::nullopt;
+    if (!std::isfinite(size)) return std::nullopt;
+    return std::clamp(size, MinSize, MaxSize);
 }
 
 class Parser {

@@ -51,6 +51,47 @@ void ReplaceAll(std::string& text, const std::string& secret) {
         text.replace(at, secret.size(), "***");
 }
 
+// Text from outside (answers, error texts) goes into one log line: control
+// characters, C1 controls and line separators are written as escapes, so an
+// answer cannot start a forged line of its own.
+std::string EscapeControls(std::string_view text) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&](const char* prefix, unsigned value, int width) {
+        out += prefix;
+        for (int shift = 4 * (width - 1); shift >= 0; shift -= 4) out += digits[(value >> shift) & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) hex("\\x", c, 2);
+        else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            hex("\\u", next, 4);
+            ++i;
+        } else if (c == 0xE2 && next == 0x80 && i + 2 < text.size() &&
+                   (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
+            hex("\\u", 0x2000u + static_cast<unsigned char>(text[i + 2]) - 0x80u, 4);
+            i += 2;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+// At most `limit` bytes, not ending inside a UTF-8 sequence.
+std::string CutForLog(std::string text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
+}
+
 engine::detail::WaitAwaiter Finished(const std::shared_ptr<HttpCall>& call) {
     return engine::WaitUntil([call] { return call->Done(); });
 }
@@ -193,7 +234,9 @@ engine::Routine GoogleDrive::postImage(std::string data, Done onDone) {
     if (!response.error.empty()) {
         Log("drive " + response.error);
     } else {
-        std::string answer = response.body.substr(0, LoggedAnswerLimit);
+        // Scrubbed whole before the cut: a secret across the cut would
+        // otherwise survive in part, out of reach of the scrub.
+        std::string answer = CutForLog(Scrub(response.body), LoggedAnswerLimit);
         Log(response.Ok() ? "drive " + answer : "drive HTTP " + std::to_string(response.status) + " " + answer);
     }
     if (onDone) onDone(response.Ok());
@@ -251,11 +294,11 @@ std::string GoogleDrive::Scrub(std::string text) {
 }
 
 void GoogleDrive::Log(const std::string& text) {
-    engine::Log::Info("[GoogleDrive] " + Scrub(text));
+    engine::Log::Info("[GoogleDrive] " + EscapeControls(Scrub(text)));
 }
 
 void GoogleDrive::LogWarning(const std::string& text) {
-    engine::Log::Warning("[GoogleDrive] " + Scrub(text));
+    engine::Log::Warning("[GoogleDrive] " + EscapeControls(Scrub(text)));
 }
 
 std::optional<std::string> GoogleDrive::NewState() {

@@ -68,6 +68,17 @@ engine::Component* AnyComponent(const engine::Handle<T>& handle) {
     return engine::Handle<engine::Component>::FromId(handle.Id()).Get();
 }
 
+// A write that fails (a read-only or full data folder) would otherwise go
+// unnoticed while the player plays on; the save manager asks once a run.
+void ConnectSaveFailureNotice(engine::Handle<Core> self) {
+    SaveManager::SetSaveFailedHandler([self] {
+        Core* core = self.Get();
+        WindowManager* windows = core ? core->windowManager.Get() : nullptr;
+        if (!windows) return;
+        windows->CreateAndShowMessageDialog(engine::Localization::Instance().Translate("save_write_failed"));
+    });
+}
+
 void AddSprites(std::map<std::string, engine::Sprite>& atlas, const std::string& folder, const std::string& prefix) {
     std::vector<engine::Sprite> sprites = LoadSpriteFolder(folder);
     for (const engine::Sprite& sprite : sprites) {
@@ -208,6 +219,7 @@ void Core::AddManagerComponents() {
     windows->Init(overlayCanvas.Get());
     ConnectWindowServices(*windows);
     windowManager = windows;
+    ConnectSaveFailureNotice(this);
     ManagerRegistry& managers = ManagerRegistry::Instance();
     ManagerRegistry::Run(managers.counters, *this);
     TimeManagerHost* host = self->AddComponent<TimeManagerHost>();

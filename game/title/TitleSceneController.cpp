@@ -4,7 +4,7 @@
 #include "flow/start/Settings.h"
 #include "game/title/EnvelopeController.h"
 #include "flow/start/LanguageChoice.h"
-#include "game/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "game/title/TitleActions.h"
 #include "game/title/WChangeName.h"
 #include "game/title/WCredits.h"

@@ -1,6 +1,6 @@
 // The settings, language, name, quit and start windows.
 #include "flow/start/LanguageChoice.h"
-#include "game/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "game/title/TitleTemplates.h"
 #include "game/title/TitleUi.h"
 #include "game/title/TitleWindowFrame.h"

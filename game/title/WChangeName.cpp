@@ -1,6 +1,6 @@
 #include "game/title/WChangeName.h"
 
-#include "game/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "game/title/TitleActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Invoke.h"

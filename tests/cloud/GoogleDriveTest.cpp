@@ -240,6 +240,50 @@ TEST_F(DriveTest, NoTokenOrSecretEverReachesTheLog) {
             EXPECT_EQ(message.text.find(secret), std::string::npos) << message.text;
 }
 
+TEST_F(DriveTest, ALongAnswerIsScrubbedBeforeItIsCut) {
+    // The echoed token starts a few bytes before the logged length ends, so a
+    // cut before the scrub would leave its first part in the log.
+    const std::string token = AccessToken;
+    LoopbackServer server([&](const ReceivedRequest& r) {
+        if (r.target == "/token") return TokenAnswer(r);
+        return ServerAnswer{200, std::string(995, 'x') + token + std::string(50, 'y')};
+    });
+    SignIn(server);
+    engine::LogCapture capture;
+    std::optional<bool> posted;
+    Run(GoogleDrive::postImage("{}", [&](bool r) { posted = r; }), [&] { return posted.has_value(); });
+    ASSERT_EQ(posted, true);
+    ASSERT_TRUE(capture.Contains("[GoogleDrive] drive xxxx"));
+    for (const auto& message : capture.Messages()) {
+        EXPECT_EQ(message.text.find(token.substr(0, 4)), std::string::npos) << message.text;
+        EXPECT_EQ(message.text.find("yyy"), std::string::npos) << "still cut: " << message.text.size();
+    }
+}
+
+TEST_F(DriveTest, OutsideTextCannotForgeALogLine) {
+    LoopbackServer server([](const ReceivedRequest& r) {
+        if (r.target == "/token") return TokenAnswer(r);
+        return ServerAnswer{200, "saved\n[GoogleDrive] drive signed in\r\x1b[2J\xC2\x85\xE2\x80\xA8" "end"};
+    });
+    SignIn(server);
+    engine::LogCapture capture;
+    const std::string state = StateOf(GoogleDrive::ConsentUrl());
+    std::optional<bool> ok;
+    Run(GoogleDrive::ReceiveConsent("/?error=access_denied%0A%5BGoogleDrive%5D%20drive%20signed%20in&state=" + state,
+                                    [&](bool result) { ok = result; }),
+        [&] { return ok.has_value(); });
+    EXPECT_EQ(ok, false);
+    std::optional<bool> posted;
+    Run(GoogleDrive::postImage("{}", [&](bool r) { posted = r; }), [&] { return posted.has_value(); });
+    ASSERT_EQ(posted, true);
+
+    EXPECT_TRUE(capture.Contains("drive consent refused: access_denied\\n[GoogleDrive] drive signed in"));
+    EXPECT_TRUE(capture.Contains("drive saved\\n[GoogleDrive] drive signed in\\r\\x1B[2J\\u0085\\u2028end"));
+    for (const auto& message : capture.Messages())
+        for (const char* control : {"\n", "\r", "\x1b", "\xC2\x85", "\xE2\x80\xA8"})
+            EXPECT_EQ(message.text.find(control), std::string::npos) << message.text;
+}
+
 TEST_F(DriveTest, AnAbandonedRequestIsCancelledWithItsOwner) {
     // Far longer than the check below allows, so only a cancel passes it.
     LoopbackServer server([](const ReceivedRequest&) {

@@ -269,13 +269,21 @@ TEST(CoreLanguageTest, SystemLanguagesMapToTheGamesCodes) {
 }
 
 TEST_F(CoreInitTest, WithoutAStoredLanguageTheSystemLanguageIsTaken) {
-    // A first start: the new record clears the preferences, so the key is
-    // absent whatever an earlier run stored.
-    engine::Preferences::SetString("language", "IT");
+    // A first start: nothing stored, so the device's language is taken.
     app->systemLanguage = "German";
     Singleton<Core>::Instance();
     EXPECT_EQ(engine::Preferences::GetString("language"), "DE");
     EXPECT_EQ(engine::Localization::Instance().GetLanguage(), "DE");
+}
+
+TEST_F(CoreInitTest, ALostSaveKeepsTheStoredLanguage) {
+    // No save loads (missing or damaged): a new game starts, but the language
+    // the player chose is the device's, not the record's.
+    engine::Preferences::SetString("language", "IT");
+    app->systemLanguage = "German";
+    Singleton<Core>::Instance();
+    EXPECT_EQ(engine::Preferences::GetString("language"), "IT");
+    EXPECT_EQ(engine::Localization::Instance().GetLanguage(), "IT");
 }
 
 TEST_F(CoreInitTest, AStoredLanguageIsLeftAsThePlayerChoseIt) {

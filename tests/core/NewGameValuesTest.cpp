@@ -94,6 +94,53 @@ TEST_F(NewGameValuesTest, DecorListsOfDifferentLengthsAreEachGrown) {
     EXPECT_EQ(InnerSizes(SaveManager::playerData()->decorItemLevel), (std::vector<size_t>{19, 18, 13, 14}));
 }
 
+TEST_F(NewGameValuesTest, RoomListsOfDifferentLengthsAreEachGrown) {
+    struct Case {
+        const char* json;
+        std::vector<bool> unlocked, bought;
+    };
+    const Case cases[] = {
+        {R"({"roomUnlocked":[true,true,true,true],"roomBought":[true]})", {true, true, true, true},
+         {true, false, false, false}},
+        {R"({"roomUnlocked":[true],"roomBought":[true,true,false]})", {true, false, false, false},
+         {true, true, false, false}},
+        {R"({"roomUnlocked":[true,false,false,false,true],"roomBought":[]})", {true, false, false, false, true},
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        SaveManager::Init(PlayerDataFromJson(c.json));
+        EXPECT_EQ(SaveManager::playerData()->roomUnlocked, c.unlocked);
+        EXPECT_EQ(SaveManager::playerData()->roomBought, c.bought);
+    }
+}
+
+// A name arrives from a save or a cloud record without passing the name
+// window: every install cleans it the way the window does.
+TEST_F(NewGameValuesTest, ANameFromARecordIsCleanedAtInstall) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string installed;
+    };
+    const Case cases[] = {
+        {"plain", "Ann", "Ann"},
+        {"line breaks", "An\nn\r", "Ann"},
+        {"bidi override", "\xE2\x80\xAEnnA", "nnA"},
+        {"too long", std::string(80, 'x'), std::string(16, 'x')},
+        {"nothing printable", "\n\t", "Guest"},
+        {"empty stays empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = std::make_unique<PlayerData>();
+        record->playerName = c.stored;
+        SaveManager::Init(std::move(record));
+        EXPECT_EQ(SaveManager::playerData()->playerName, c.installed);
+        EXPECT_EQ(SaveManager::playerDataNotReversible->playerName, c.installed);
+    }
+}
+
 TEST_F(NewGameValuesTest, GameCountIsCreatedOnlyWhenMissing) {
     engine::Preferences::SetInt("game_count", 12);
     PlayerData r;

@@ -113,6 +113,8 @@ TEST(Lz4WrapperTest, LengthsAreCheckedBeforeUse) {
         {with(4999, p), "does not decode"},
         {with(5001, p), "does not decode"},
         {with(p - 1, p), "payload longer"},
+        // A true block, but it unpacks to more than any record (a bomb).
+        {Lz4Wrapper::Wrap(std::string(Lz4Wrapper::MaxUnwrappedLength + 1, 'a')), "above the largest record"},
     };
     for (const auto& [bytes, message] : cases) {
         SCOPED_TRACE(message);
@@ -210,6 +212,9 @@ TEST_F(SaveFileFormatTest, DamagedFilesAreMovedAsideAndKept) {
         {"base64 of JSON null", SaveManager::CompressAndEncodeString("null")},
         {"base64 of a wrong member kind", SaveManager::CompressAndEncodeString("{\"totalGems\":\"many\"}")},
         {"base64 of bytes that are not UTF-8", SaveManager::CompressAndEncodeString("{\"playerName\":\"\xFF\"}")},
+        // Valid JSON, but it unpacks to more than any real record (a bomb).
+        {"base64 of a record unpacking above 16 MiB",
+         SaveManager::CompressAndEncodeString("{\"totalGems\":1}" + std::string(Lz4Wrapper::MaxUnwrappedLength, ' '))},
     };
     int moved = 0;
     for (const auto& [what, bytes] : cases) {

@@ -127,28 +127,40 @@ TEST_F(SaveManagerTest, DeleteDropsTheRecordAndCancelsAPendingWrite) {
 }
 
 TEST_F(SaveManagerTest, InstallingClearsPreferencesForANewGameOrAnotherAccount) {
+    // A new game (no save, or a damaged one) keeps the device's language and
+    // privacy answer; another account starts from nothing.
     struct Case {
         const char* what;
         bool newGame;
         RecordText facebookID;
-        bool cleared;
+        bool deviceKeysKept;
+        bool restKept;
     };
     const Case cases[] = {
-        {"new game", true, {}, true},
-        {"same absent account", false, {}, false},
-        {"another account", false, "fb-2", true},
+        {"new game", true, {}, true, false},
+        {"same absent account", false, {}, true, true},
+        {"another account", false, "fb-2", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Preferences::SetString("language", "DE");
+        engine::Preferences::SetInt("passed_gdpr", 1);
+        engine::Preferences::SetInt("Screenmanager Resolution Width", 800);
         std::unique_ptr<PlayerData> next;
         if (!c.newGame) {
             next = std::make_unique<PlayerData>();
             next->facebookID = c.facebookID;
         }
         SaveManager::Init(std::move(next));
-        EXPECT_EQ(engine::Preferences::HasKey("language"), !c.cleared);
-        EXPECT_EQ(engine::PreferenceStore(folder.path).HasKey("language"), false);
+        EXPECT_EQ(engine::Preferences::GetString("language"), c.deviceKeysKept ? "DE" : "");
+        EXPECT_EQ(engine::Preferences::GetInt("passed_gdpr", -1), c.deviceKeysKept ? 1 : -1);
+        EXPECT_EQ(engine::Preferences::HasKey("Screenmanager Resolution Width"), c.restKept);
+        if (c.newGame) {
+            const engine::PreferenceStore onDisk(folder.path);
+            EXPECT_EQ(onDisk.GetString("language"), "DE") << "a second start still knows the language";
+            EXPECT_EQ(onDisk.GetInt("passed_gdpr"), 1) << "a second start does not ask for consent again";
+            EXPECT_FALSE(onDisk.HasKey("Screenmanager Resolution Width"));
+        }
     }
     EXPECT_TRUE(log.Contains("[SaveManager] Init PlayerData"));
 }
@@ -160,6 +172,33 @@ TEST_F(SaveManagerTest, FailedWriteIsLoggedAndSkipsTheAftermath) {
     EXPECT_TRUE(writes.empty());
     EXPECT_TRUE(log.Contains("[SaveManager] Could not write the save file"));
     EXPECT_FALSE(engine::Preferences::HasKey(SaveManager::LOCAL_SAVE_TIME_KEY));
+}
+
+TEST_F(SaveManagerTest, FailedWritesTellThePlayerOnceAndKeepTrying) {
+    int told = 0;
+    SaveManager::SetSaveFailedHandler([&] { ++told; });
+    SaveManager::SetSaveFolder(folder.path / "file-in-the-way");
+    ASSERT_TRUE(engine::AtomicFile::Write(folder.path / "file-in-the-way", "x"));
+    SaveManager::SaveGame(true, false, true);
+    SaveManager::SaveGame(true, false, false);
+    Advance(1);
+    EXPECT_EQ(told, 1) << "once a run, not at every save";
+    EXPECT_EQ(log.Count("[SaveManager] Could not write the save file"), 2) << "every save still tries";
+
+    SaveManager::SetSaveFolder(folder.path);  // the folder is writable again
+    SaveManager::playerData()->totalGems = 42;
+    SaveManager::SaveGame(true, false, true);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes.back().gems, 42);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(SaveManagerTest, AThrowingFailureHandlerIsContained) {
+    SaveManager::SetSaveFailedHandler([] { throw std::runtime_error("notice broke"); });
+    SaveManager::SetSaveFolder(folder.path / "missing" / "deeper");
+    ASSERT_TRUE(engine::AtomicFile::Write(folder.path / "missing", "x"));
+    SaveManager::SaveGame(true, false, true);
+    EXPECT_TRUE(log.Contains("notice broke"));
 }
 
 TEST_F(SaveManagerTest, AThrowingSubscriberIsContained) {

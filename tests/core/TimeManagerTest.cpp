@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "SaveTestSupport.h"
 #include "core/time/Statistics.h"
 #include "flow/start/TimeManagerHost.h"
@@ -63,7 +66,7 @@ TEST_F(ClockTest, NewRecordCountsTodayAtOnceThenMidnightOnce) {
     StartClock();
     EXPECT_EQ(dayChanges, 1) << "a new record's first day is counted at install";
     EXPECT_EQ(Record().firstDayPlayed, Utc(2026, 3, 10));
-    EXPECT_EQ(Record().consecutiveDailyLogin, 2);
+    EXPECT_EQ(Record().consecutiveDailyLogin, 1) << "the first day is day 1, not day 2";
 
     Record().dailyBonusClaimed = true;
     Seconds(1.5);  // 23:59:59.5
@@ -71,7 +74,7 @@ TEST_F(ClockTest, NewRecordCountsTodayAtOnceThenMidnightOnce) {
     Seconds(1.0);  // past 00:00:00
     EXPECT_EQ(dayChanges, 2);
     EXPECT_FALSE(Record().dailyBonusClaimed);
-    EXPECT_EQ(Record().consecutiveDailyLogin, 3);
+    EXPECT_EQ(Record().consecutiveDailyLogin, 2);
     Seconds(3);
     EXPECT_EQ(dayChanges, 2) << "the next ticks raise none";
 }
@@ -124,6 +127,16 @@ TEST_F(ClockTest, MidnightPassedWhilePausedIsStillNoticed) {
     Seconds(1.1);
     EXPECT_EQ(dayChanges, 1);
     EXPECT_EQ(Record().consecutiveDailyLogin, 5) << "yesterday was played, so the run goes on";
+}
+
+TEST_F(ClockTest, CountersFromASaveAtTheirCeilingStayThere) {
+    Record().lastTimePlayed = Utc(2026, 3, 9, 20);
+    Record().consecutiveDailyLogin = std::numeric_limits<int32_t>::max();
+    Record().totalActiveDaysPlayed = std::numeric_limits<int32_t>::max();
+    StartClock();
+    EXPECT_EQ(dayChanges, 1);
+    EXPECT_EQ(Record().consecutiveDailyLogin, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(Record().totalActiveDaysPlayed, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ClockTest, SecondLoginInfoOnTheSameDayOnlyMovesTheLastPlay) {

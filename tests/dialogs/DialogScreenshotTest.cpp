@@ -41,16 +41,35 @@ protected:
         DialogTest::TearDown();
     }
     // Lets the open animation end, saves the frame and checks it is the
-    // design frame with the dimmed room round the window.
+    // design frame with the window's light panel over the dimmed room: a
+    // missing window, or one whose panel is not drawn, leaves the room's dark
+    // colour at the panel's place.
     void Shoot(const std::string& file) {
         Seconds(0.5f);
         const std::string path = (std::filesystem::path(DIALOGS_SHOT_DIR) / file).string();
         ASSERT_TRUE(backend.SaveScreenshot(path));
-        SDL_Surface* shot = IMG_Load(path.c_str());
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(shot->w, 1024);
         EXPECT_EQ(shot->h, 600);
+        if (shot->w == 1024 && shot->h == 600) {
+            // Inside the panel's lower left corner, clear of text and buttons
+            // in all three windows; and the backdrop below and left of it.
+            const int panel = Brightness(shot, 270, 440);
+            const int backdrop = Brightness(shot, 100, 520);
+            EXPECT_GT(panel, 200) << "no light window panel at (270, 440) in " << file;
+            EXPECT_LT(backdrop, 80) << "the room round the window is not dimmed in " << file;
+        }
         SDL_FreeSurface(shot);
+    }
+    // The mean of red, green and blue at a pixel of an RGBA32 surface.
+    static int Brightness(SDL_Surface* surface, int x, int y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint8* px = row + x * 4;
+        return (px[0] + px[1] + px[2]) / 3;
     }
     engine::SdlBackend backend;
 };

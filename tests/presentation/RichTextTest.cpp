@@ -59,6 +59,14 @@ TEST(RichText, ParsesTheMarkupTheGameWrites) {
         {"</b>x", "</b>x|20|#ffffff"},
         {"<sprite name=\"\">", "<sprite name=\"\">|20|#ffffff"},
         {"unclosed <b", "unclosed <b|20|#ffffff"},
+        // Sizes are finite and within 1..500: not-a-size stays text, the rest is bounded.
+        {"<size=inf>x</size>", "<size=inf>x</size>|20|#ffffff"},
+        {"<size=nan>x</size>", "<size=nan>x</size>|20|#ffffff"},
+        {"<size=1e39>x</size>", "<size=1e39>x</size>|20|#ffffff"},
+        {"<size=1e30>x</size>", "x|500|#ffffff"},
+        {"<size=+1e30>x</size>", "x|500|#ffffff"},
+        {"<size=1e30%>x</size>", "x|500|#ffffff"},
+        {"<size=-1000>x</size>", "x|1|#ffffff"},
         // A no-break space is ordinary text.
         {"10\xC2\xA0" "000", "10\xC2\xA0" "000|20|#ffffff"},
     };

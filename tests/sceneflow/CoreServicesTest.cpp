@@ -6,7 +6,11 @@
 #include "economy/DialogueManager.h"
 #include "flow/scene/ProblemReport.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/Text.h"
+#include "ui/dialogs/DialogTemplates.h"
+#include "ui/dialogs/WInfo.h"
 
 namespace {
 
@@ -150,6 +154,30 @@ TEST_F(CoreServicesTest, TheWindowStackAsksCoreForTheBlockSoundAndTutorialEvents
     engine::SoundManager::Instance().ClearPlayed();
     services.PlaySound("window_appears");
     EXPECT_EQ(engine::SoundManager::Instance().PlayedSounds(), std::vector<std::string>{"window_appears"});
+}
+
+TEST_F(CoreServicesTest, ASaveThatCannotBeWrittenIsToldToThePlayerOnce) {
+    RegisterDialogTemplates();
+    Core* core = StartCore();
+    Frames(2);
+    ASSERT_EQ(core->windowManager->currentActiveWindow(), nullptr);
+    // A file where the save folder should be: every write fails.
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "in-the-way", "x"));
+    SaveManager::SetSaveFolder(folder / "in-the-way");
+    SaveManager::SaveGame(true, false, true);
+    Frames(30);
+    engine::GameObject* window = core->windowManager->currentActiveWindow();
+    ASSERT_NE(window, nullptr) << "the player is told";
+    WInfo* info = window->GetComponent<WInfo>();
+    ASSERT_NE(info, nullptr) << "with the generic message window";
+    ASSERT_NE(info->txtMessage.Get(), nullptr);
+    EXPECT_EQ(info->txtMessage->GetText(),
+              "Your progress could not be saved. Please check that your device has free storage space.");
+
+    SaveManager::SaveGame(true, false, true);
+    Frames(30);
+    EXPECT_EQ(core->windowManager->controllersList.size(), 1u) << "once a run";
+    EXPECT_EQ(log.Count("[SaveManager] Could not write the save file"), 2);
 }
 
 }  // namespace

@@ -119,9 +119,11 @@ TEST_F(FirstSceneToTitleRun, TheScriptReachesTheTitleOpensTheInformationWindowAn
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(log.Contains("first scene to title: done"));
     EXPECT_TRUE(log.Contains("[InitSceneController] Track Passed GDPR"));
-    // The title's start-up installed a new record, which clears every
-    // preference; the next start writes the key again.
-    EXPECT_FALSE(engine::Preferences::HasKey("passed_gdpr"));
+    // The title's start-up installed a new record; the consent the first
+    // scene just wrote survives it (on disk too), so the next start does not
+    // ask again.
+    EXPECT_EQ(engine::Preferences::GetInt("passed_gdpr"), 1);
+    EXPECT_EQ(engine::PreferenceStore(folder).GetInt("passed_gdpr"), 1);
 }
 
 }  // namespace

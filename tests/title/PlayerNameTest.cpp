@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 #include "engine/text/RichText.h"
 
 namespace {

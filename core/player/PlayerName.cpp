@@ -1,4 +1,4 @@
-#include "game/title/PlayerName.h"
+#include "core/player/PlayerName.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
-// The player's name is typed by the player and shown inside rich text (the
-// welcome line), so it is cleaned before it is stored and escaped before it is
-// shown.
+// The player's name is typed by the player (or arrives in a save or a cloud
+// record) and shown inside rich text (the welcome line), so it is cleaned
+// before it is stored or installed and escaped before it is shown.
 #include <string>
 #include <string_view>
 
