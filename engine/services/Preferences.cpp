@@ -1,6 +1,10 @@
 #include "engine/services/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -13,6 +17,26 @@ std::unique_ptr<PreferenceStore>& Current() {
     static std::unique_ptr<PreferenceStore> store;
     return store;
 }
+// A number the store cannot hold is refused, as a value of another kind is:
+// the key reads as its default instead of as a narrowed number that the next
+// save would make permanent.
+std::optional<int> AsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t v = value.get<uint64_t>();
+        if (v > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return int(v);
+    }
+    const int64_t v = value.get<int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(v);
+}
+
+std::optional<float> AsFloat(const nlohmann::json& value) {
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(v);
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder) : folder(std::move(folder)) { Load(); }
@@ -26,9 +50,13 @@ void PreferenceStore::Load() {
     try {
         nlohmann::json doc = nlohmann::json::parse(*text);
         for (const auto& [key, value] : doc.items()) {
-            if (value.is_number_integer()) values[key] = value.get<int>();
-            else if (value.is_number_float()) values[key] = value.get<float>();
-            else if (value.is_string()) values[key] = value.get<std::string>();
+            if (value.is_number_integer()) {
+                if (std::optional<int> v = AsInt(value)) values[key] = *v;
+            } else if (value.is_number_float()) {
+                if (std::optional<float> v = AsFloat(value)) values[key] = *v;
+            } else if (value.is_string()) {
+                values[key] = value.get<std::string>();
+            }
         }
     } catch (const std::exception& e) {
         // Preferences are conveniences; starting without them beats not starting.

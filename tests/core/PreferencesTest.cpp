@@ -45,6 +45,36 @@ TEST(PreferencesTest, UnreadableFileStartsEmpty) {
     EXPECT_TRUE(log.Contains("[Preferences] Unreadable preference file"));
 }
 
+// A number the store cannot hold reads as the default, and the next save
+// drops it instead of writing a narrowed or infinite value.
+TEST(PreferencesTest, NumbersOutOfRangeKeepTheDefault) {
+    TempFolder folder;
+    ASSERT_TRUE(engine::AtomicFile::Write(folder.path / engine::PreferenceStore::FileName,
+                                          R"({"big": 5000000000, "low": -2147483649, "huge": 18446744073709551615,
+                                              "far": 1e39, "tiny": -3.5e38, "edge": 2147483647, "min": -2147483648,
+                                              "volume": 0.5})"));
+    engine::PreferenceStore store(folder.path);
+    for (const char* key : {"big", "low", "huge"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.GetInt(key, 7), 7);
+        EXPECT_FALSE(store.HasKey(key));
+    }
+    for (const char* key : {"far", "tiny"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.GetFloat(key, 0.25f), 0.25f);
+        EXPECT_FALSE(store.HasKey(key));
+    }
+    EXPECT_EQ(store.GetInt("edge"), 2147483647);
+    EXPECT_EQ(store.GetInt("min"), -2147483648);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+
+    ASSERT_TRUE(store.Save());
+    engine::PreferenceStore restarted(folder.path);
+    EXPECT_FALSE(restarted.HasKey("big"));
+    EXPECT_FALSE(restarted.HasKey("far"));
+    EXPECT_EQ(restarted.GetInt("edge"), 2147483647);
+}
+
 TEST(PreferencesTest, StaticFacadeFollowsTheDataFolder) {
     TempFolder folder;
     engine::Preferences::SetDataFolder(folder.path);
