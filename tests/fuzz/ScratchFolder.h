@@ -12,17 +12,21 @@
 namespace fuzzing {
 
 inline const std::filesystem::path& ScratchFolder(const std::string& name) {
-    static const std::filesystem::path folder = [&] {
+    // Never destroyed, so the exit handler still finds it.
+    static const std::filesystem::path* folder = [&] {
         std::error_code ec;
         std::filesystem::path root = "/dev/shm";
         if (!std::filesystem::is_directory(root, ec) || access(root.c_str(), W_OK) != 0)
             root = std::filesystem::temp_directory_path();
         std::filesystem::path f = root / ("dwellory-" + name + "-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(f);
-        std::atexit([] { std::filesystem::remove_all(ScratchFolder({})); });
-        return f;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ScratchFolder({}), ignored);
+        });
+        return new std::filesystem::path(f);
     }();
-    return folder;
+    return *folder;
 }
 
 }  // namespace fuzzing
