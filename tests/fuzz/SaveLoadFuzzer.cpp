@@ -1,14 +1,14 @@
 // Feeds arbitrary bytes to every layer of the save-file load path. The first
-// byte picks the layer, so the layers behind the cipher are reached too.
+// byte picks the layer (SaveLayers.h), so the layers behind the cipher are
+// reached too; the seeds hold one real save per layer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "core/save/Lz4Wrapper.h"
+#include "SaveLayers.h"
 #include "core/save/PlayerDataJson.h"
 #include "core/save/SaveFileCodec.h"
-#include "core/save/SaveStore.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -27,34 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)muted;
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 5) {
-        case 0: {  // the file as found on disk
-            SaveFileCodec::Decoded d = SaveFileCodec::DecodeFile(rest);
-            if (d.record) CheckRoundTrip(*d.record);
-            break;
-        }
-        case 1: {  // the bytes inside a valid encrypted entry
-            SaveFileCodec::Decoded d = SaveFileCodec::DecodeFile(SaveStore::BuildFile(rest));
-            if (d.record) CheckRoundTrip(*d.record);
-            break;
-        }
-        case 2:  // the wrapper
-            try {
-                (void)Lz4Wrapper::Unwrap(rest);
-            } catch (const Lz4WrapperError&) {
-            }
-            break;
-        case 3:  // the JSON reader
-            try {
-                if (auto record = PlayerDataFromJson(rest)) CheckRoundTrip(*record);
-            } catch (const std::exception&) {
-            }
-            break;
-        case 4: {  // a wrapped JSON text behind the base64 of a plain-text file
-            SaveFileCodec::Decoded d = SaveFileCodec::DecodeFile(SaveFileCodec::CompressAndEncode(rest));
-            if (d.record) CheckRoundTrip(*d.record);
-            break;
-        }
-    }
+    if (auto record = savelayers::Load(savelayers::LayerOf(data[0]), rest)) CheckRoundTrip(*record);
     return 0;
 }
