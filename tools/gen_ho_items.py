@@ -6,7 +6,7 @@
 Outputs (committed; the content test checks them):
   resources/XMLs/HO/Decor_data.xml, HO<n>_data_<A|B|C>.xml  the item lists
   resources/Art/HiddenObject-items.txt   item name (blanks as "_") -> emoji
-  resources/Art/HiddenObject-sizes.tsv   list, entry name, sprite width, height
+  resources/HiddenObjectScene/ItemSizes.tsv  list, entry name, sprite width, height
 
 Layout rules: searchable objects, coins and the logo stay right of the
 customer column and below the top bar; background layers may fill the room.
@@ -168,7 +168,8 @@ class Pack:
                 worst = max(worst, ox * oy / min(w * h, bw * bh))
             if best is None or worst < best[0]:
                 best = (worst, x, y)
-            if worst <= 0.33 and (worst > 0.02 or attempt > 40):
+            # Prefer tucking an object partly under or over another: a cluttered room.
+            if worst <= 0.33 and (worst >= 0.08 or attempt > 150):
                 break
         _, x, y = best
         self.boxes.append((x, y, w, h))
@@ -217,10 +218,12 @@ def normal_order(singles, multis, rng):
     return order
 
 
-def build_pack(scene, letter, singles, multis, backgrounds, seed, coins):
+def build_pack(scene, letter, singles, multis, backgrounds, seed, coins, clutter):
     pack = Pack("HO%d_data_%s" % (scene, letter), seed)
     pack.background(backgrounds)
     pack.penalty_zone()
+    for name in clutter:
+        pack.place(name + ",deco", *([entry_size(pack.rng)] * 2))
     if scene % 3 == 0:
         pack.add("sparkles,anim", pack.rng.randint(PLAY_LEFT, 900), pack.rng.randint(PLAY_TOP, 500), 60, 60)
     order = normal_order(singles, multis, pack.rng)
@@ -312,8 +315,10 @@ def main():
                 a.remove("basketball")
                 a.insert(6, "basketball")
         coins_a, coins_b = 3 + scene % 3, 3 + (scene + 1) % 3
-        packs.append(build_pack(scene, "A", a, multis, backgrounds, 100 * scene + 1, coins_a))
-        packs.append(build_pack(scene, "B", b, multis, backgrounds, 100 * scene + 2, coins_b))
+        # Things of the room that nobody asks for, drawn under the searchable ones.
+        clutter = names[2 * SINGLES:2 * SINGLES + 5]
+        packs.append(build_pack(scene, "A", a, multis, backgrounds, 100 * scene + 1, coins_a, clutter))
+        packs.append(build_pack(scene, "B", b, multis, backgrounds, 100 * scene + 2, coins_b, clutter))
         decoys = names[2 * SINGLES:2 * SINGLES + 6] + a[:6]
         packs.append(build_hunt(scene, special, backgrounds, decoys, 100 * scene + 3))
     write_art(packs)
@@ -321,7 +326,7 @@ def main():
 
 def write_art(packs):
     used = set()
-    with open(os.path.join(ART_DIR, "HiddenObject-sizes.tsv"), "w", encoding="utf-8") as out:
+    with open(os.path.join(ROOT, "resources", "HiddenObjectScene", "ItemSizes.tsv"), "w", encoding="utf-8") as out:
         out.write("list\tentry\twidth\theight\n")
         for pack in packs:
             for name, x, y, w, h in pack.entries:

@@ -1,6 +1,6 @@
 #pragma once
 // Sprite sizes of the item lists' entries, from the art table that is
-// written with the lists ("Art/HiddenObject-sizes.tsv": list, entry, width,
+// written with the lists ("HiddenObjectScene/ItemSizes.tsv": list, entry, width,
 // height in pixels). Until the scene sprites exist this is what places and
 // sizes each object.
 #include <map>
@@ -12,7 +12,7 @@
 
 class HOItemSizes {
 public:
-    static constexpr const char* kPath = "Art/HiddenObject-sizes.tsv";
+    static constexpr const char* kPath = "HiddenObjectScene/ItemSizes.tsv";
 
     // Rows that do not read are skipped with a log line.
     static HOItemSizes Parse(std::string_view text);
