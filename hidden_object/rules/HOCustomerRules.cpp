@@ -87,6 +87,13 @@ void HOCustomerPatience::IncreasePatience(int percent, float& money) {
     IncHeart(money);
 }
 
+float HOCustomerPatience::Satisfaction() const {
+    if (patience < 1 || secondsPerHalfHeart <= 0) return 0;
+    constexpr float kPerHalfHeart = 16.666666f;
+    float share = std::clamp(patienceTimer / secondsPerHalfHeart, 0.0f, 1.0f);
+    return std::min(100.0f, static_cast<float>(patience - 1) * kPerHalfHeart + share * kPerHalfHeart);
+}
+
 void HOCustomerPatience::IncHeart(float& money) {
     if (patience > 5) return;
     hearts[static_cast<std::size_t>(patience / 2)] = patience % 2 == 1 ? HOHeartImage::Full : HOHeartImage::Half;

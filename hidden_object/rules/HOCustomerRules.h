@@ -73,6 +73,9 @@ public:
     int Tick(float deltaSeconds, bool relaxMode, float& money);
     void DecHeart(float& money);
     void IncreasePatience(int percent, float& money);
+    // A served customer's satisfaction, 0 to 100: whole half hearts beyond the
+    // first and the share left of the current one.
+    float Satisfaction() const;
 
     int patience = 6;
     int actualPatience = 6;

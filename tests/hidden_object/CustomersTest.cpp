@@ -94,6 +94,14 @@ TEST_F(Customers, RelaxedPlayKeepsHeartsAndPatienceComesBack) {
     EXPECT_FLOAT_EQ(patience.patienceTimer, 10);
     EXPECT_EQ(patience.hearts[0], HOHeartImage::Full);
     EXPECT_EQ(patience.pulseAfter, 1.0f);
+
+    HOCustomerPatience full(20);
+    EXPECT_NEAR(full.Satisfaction(), 100, 1e-3);
+    full.patienceTimer = 5;
+    full.patience = 3;
+    EXPECT_NEAR(full.Satisfaction(), 2 * 16.666666f + 0.25f * 16.666666f, 1e-3);
+    full.patience = 0;
+    EXPECT_FLOAT_EQ(full.Satisfaction(), 0);
 }
 
 TEST_F(Customers, ChainBonusGrowsPerCoinUntilAFind) {
