@@ -141,7 +141,7 @@ DECOR_BACKGROUND = ["window", "couch", "lamp", "sky", "chair"]
 
 
 def entry_size(rng, big=False):
-    return rng.choice([88, 96, 110, 120]) if big else rng.choice([34, 40, 46, 52, 58, 64, 72, 80])
+    return rng.choice([88, 96, 110, 120]) if big else rng.choice([40, 46, 52, 60, 68, 76, 86, 96])
 
 
 class Pack:
@@ -169,7 +169,7 @@ class Pack:
             if best is None or worst < best[0]:
                 best = (worst, x, y)
             # Prefer tucking an object partly under or over another: a cluttered room.
-            if worst <= 0.33 and (worst >= 0.08 or attempt > 150):
+            if worst <= 0.33 and (worst >= 0.1 or attempt > 150):
                 break
         _, x, y = best
         self.boxes.append((x, y, w, h))
@@ -177,14 +177,15 @@ class Pack:
         return x, y
 
     def background(self, names):
-        # The sky strip behind everything, then the room's furniture; windows hang high.
-        if "sky" in names:
-            self.add("sky,bg2", 0, 0, SCREEN_W, 140)
-        for i, name in enumerate(n for n in names if n != "sky"):
-            w = h = self.rng.choice([150, 170, 190, 210])
-            x = 200 + (i * 190 + self.rng.randint(0, 60)) % (SCREEN_W - 200 - w)
-            y = self.rng.randint(120, 180) if name == "window" else self.rng.randint(200, SCREEN_H - h)
-            self.add(name + ",bg", x, y, w, h)
+        # The room's furniture, behind everything; the first piece cannot be
+        # touched at all, windows hang high. The room picture itself is the
+        # scene background, not an entry.
+        names = [n for n in names if n != "sky"]
+        for i, name in enumerate(names):
+            w = h = self.rng.choice([200, 230, 260])
+            x = 200 + (i * 200 + self.rng.randint(0, 60)) % (SCREEN_W - 200 - w)
+            y = self.rng.randint(110, 160) if name == "window" else self.rng.randint(220, SCREEN_H - h)
+            self.add(name + (",bg2" if i == 0 else ",bg"), x, y, w, h)
 
     def penalty_zone(self):
         self.add("penalty zone,rect,0.35", self.rng.randint(PLAY_LEFT, 700), self.rng.randint(PLAY_TOP, 260), 220, 90)
