@@ -1,6 +1,7 @@
 #include "hidden_object/rules/HOSceneDescription.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/utilities/Utilities.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,7 @@ engine::Vector2 HOSceneGeometry::GrowHitBox(engine::Vector2 size, float growth) 
 }
 
 const HOObjectRequestInfo* HOSceneDescription::Request(std::string_view searchName) const {
-    auto it = requests.find(std::string(searchName));
+    auto it = requests.find(searchName);
     return it == requests.end() ? nullptr : &it->second;
 }
 
@@ -40,8 +41,8 @@ int HOSceneDescription::VisibleCount(std::string_view searchName) const {
 
 namespace {
 
-void BuildEntry(HOSceneDescription& scene, const XML_HOItemsData::ItemData& item, const HOSpriteSizeLookup& sizes,
-                int position) {
+void BuildEntry(HOSceneDescription& scene, std::set<std::string, std::less<>>& normalNames,
+                const XML_HOItemsData::ItemData& item, const HOSpriteSizeLookup& sizes, int position) {
     std::string error;
     std::optional<HOEntryName> entry = ParseEntryName(item.name, &error);
     if (!entry) {
@@ -118,8 +119,7 @@ void BuildEntry(HOSceneDescription& scene, const XML_HOItemsData::ItemData& item
             object.hitBox = pickupBox;
             break;
         case HOEntryKind::Normal:
-            if (std::find(scene.itemNormal.begin(), scene.itemNormal.end(), entry->searchName) == scene.itemNormal.end())
-                scene.itemNormal.push_back(entry->searchName);
+            if (normalNames.insert(entry->searchName).second) scene.itemNormal.push_back(entry->searchName);
             request.type = HOObjectType::Normal;
             object.sticky = entry->sticky;
             object.rotValue = HORoundOptions::mirrorObjects ? entry->rotation : -entry->rotation;
@@ -178,7 +178,9 @@ void SyncShadows(HOSceneDescription& scene) {
 HOSceneDescription HOSceneBuilder::Build(const XML_HOItemsData& list, const HOSpriteSizeLookup& sizes,
                                          const HOSceneBuildInput& input, engine::Random& random) {
     HOSceneDescription scene;
-    for (std::size_t i = 0; i < list.item.size(); ++i) BuildEntry(scene, list.item[i], sizes, static_cast<int>(i));
+    std::set<std::string, std::less<>> normalNames;
+    for (std::size_t i = 0; i < list.item.size(); ++i)
+        BuildEntry(scene, normalNames, list.item[i], sizes, static_cast<int>(i));
     ShowCoins(scene, random);
     ShowLogo(scene, random);
     if (input.mode == HOGameMode::MemoryFlash) ShowMemoryFlashPicture(scene, random);

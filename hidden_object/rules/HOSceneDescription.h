@@ -62,8 +62,8 @@ struct HOShadingZone {
 
 struct HOSceneDescription {
     std::vector<HOSceneObject> objects;
-    std::map<std::string, HOObjectRequestInfo> requests;  // by search name
-    std::map<std::string, std::pair<int, int>> pairs;     // base name -> (object, shadow), -1 when missing
+    std::map<std::string, HOObjectRequestInfo, std::less<>> requests;  // by search name
+    std::map<std::string, std::pair<int, int>, std::less<>> pairs;  // base name -> (object, shadow), -1 when missing
     std::vector<std::string> itemNormal;                  // searchable names, list order, each once
     std::vector<std::string> listedItems;                 // in listing order; customers take from the front
     std::vector<HOShadingZone> shadingZones;
