@@ -23,7 +23,7 @@
 #include "game/reminders/LocalNotificationManager.h"
 #include "game/start/GameTemplates.h"
 #include "game/version/VersionManager.h"
-#include "hidden_object/HOGameplayManager.h"
+#include "hidden_object/rules/HOGameplayManager.h"
 
 using engine::GameObject;
 using engine::Resources;
@@ -80,6 +80,9 @@ void RegisterGameManagers() {
         core.achievementsManager = MakeOwned<AchievementsManager>();
         core.amuletsManager = MakeOwned<AmuletsManager>();
         core.hoGameplayManager = MakeOwned<HOGameplayManager>();
+        // The real round settings note nothing themselves; the start-up order
+        // check still expects them here.
+        SeamJournal::Record("HOGameplayManager");
         core.featuresManager = MakeOwned<FeaturesManager>();
     };
     r.dialogueManager = [](Core& core) {

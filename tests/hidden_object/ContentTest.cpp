@@ -1,0 +1,177 @@
+// Every item list the game ships, checked against what the rounds need of it.
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Resources.h"
+#include "hidden_object/rules/HOItemSizes.h"
+#include "hidden_object/rules/HOListing.h"
+#include "hidden_object/rules/HOSceneDescription.h"
+#include "tests/hidden_object/HORulesFixture.h"
+
+namespace {
+
+// Screen areas in pixels that searchable things must stay out of: the
+// customer column at the left edge and the top bar.
+constexpr float kCustomerColumnRight = 200;
+constexpr float kTopBarBottom = 125;
+
+struct ListInfo {
+    std::string name;
+    HOSceneDescription scene;
+    std::vector<XML_HOItemsData::ItemData> raw;
+};
+
+std::map<std::string, std::string> EmojiByName() {
+    std::map<std::string, std::string> out;
+    std::istringstream in(engine::Resources::LoadText("Art/HiddenObject-items.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream cells(line);
+        std::string name, kind, code;
+        cells >> name >> kind >> code;
+        out[name] = code;
+    }
+    return out;
+}
+
+std::string ArtName(std::string name) {
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+}
+
+class ItemListContent : public HORulesTest {
+protected:
+    void SetUp() override {
+        HORulesTest::SetUp();
+        auto loaded = HOItemSizes::Load();
+        ASSERT_TRUE(loaded);
+        sizes = std::move(*loaded);
+    }
+
+    ListInfo Build(const std::string& listName, HOGameMode mode, HOSearchMode search, int listed) {
+        engine::LogCapture log;
+        auto list = XML_HOItemsData::Load("HO/" + listName);
+        EXPECT_TRUE(list) << listName;
+        ListInfo info{listName, {}, {}};
+        if (!list) return info;
+        info.raw = list->item;
+        HORoundOptions::ResetOptions();
+        HORoundOptions::numberOfCoinsShowed = 2;
+        HOSceneBuildInput input{mode, search, 5, listed, 0, false};
+        engine::Random random(1);
+        info.scene = HOSceneBuilder::Build(*list, sizes.ForList(listName), input, random);
+        EXPECT_EQ(info.scene.skippedEntries, 0) << listName;
+        EXPECT_EQ(log.Count("content error"), 0) << listName;
+        return info;
+    }
+
+    HOItemSizes sizes;
+};
+
+int Singles(const HOSceneDescription& scene) {
+    int n = 0;
+    for (const std::string& name : scene.itemNormal) n += scene.InstanceCount(name) == 1 ? 1 : 0;
+    return n;
+}
+
+void ExpectOutOfTheHud(const ListInfo& info) {
+    for (const HOSceneObject& object : info.scene.objects) {
+        if (object.type == HOObjectType::Background || object.type == HOObjectType::BackgroundNotTouchable ||
+            object.type == HOObjectType::Shadow)
+            continue;
+        float left = (object.position.x - object.size.x / 2 + HOSceneGeometry::kHalfWidth) * 100;
+        float top = (HOSceneGeometry::kHalfHeight - (object.position.y + object.size.y / 2)) * 100;
+        float right = left + object.size.x * 100, bottom = top + object.size.y * 100;
+        EXPECT_GE(left, kCustomerColumnRight - 0.5f) << info.name << " " << object.entryName;
+        EXPECT_GE(top, kTopBarBottom - 0.5f) << info.name << " " << object.entryName;
+        EXPECT_LE(right, 1024.5f) << info.name << " " << object.entryName;
+        EXPECT_LE(bottom, 600.5f) << info.name << " " << object.entryName;
+    }
+}
+
+TEST_F(ItemListContent, SearchPacksAAndB) {
+    auto emoji = EmojiByName();
+    for (int scene = 1; scene <= 15; ++scene) {
+        int singlesOfA = -1, normalsOfA = -1;
+        for (const char* pack : {"A", "B"}) {
+            std::string name = "HO" + std::to_string(scene) + "_data_" + pack;
+            ListInfo info = Build(name, HOGameMode::Classic, HOSearchMode::Picture, 15);
+            const HOSceneDescription& s = info.scene;
+            int singles = Singles(s);
+            int multis = static_cast<int>(s.itemNormal.size()) - singles;
+            EXPECT_GE(singles, 15) << name;
+            EXPECT_TRUE(multis == 1 || multis == 2) << name << " " << multis;
+            int coins = s.InstanceCount("coin");
+            EXPECT_TRUE(coins >= 3 && coins <= 5) << name << " coins " << coins;
+            EXPECT_EQ(s.InstanceCount("quillmothlogo"), 1) << name;
+            EXPECT_EQ(s.VisibleCount("coin"), 2) << name;
+            EXPECT_EQ(s.shadingZones.size(), 1u) << name;
+            bool layers = false;
+            for (const HOSceneObject& o : s.objects) layers |= o.type == HOObjectType::Background;
+            EXPECT_TRUE(layers) << name;
+            EXPECT_EQ(s.listedItems.size(), 15u) << name;
+            if (singlesOfA < 0) {
+                singlesOfA = singles;
+                normalsOfA = static_cast<int>(s.itemNormal.size());
+            } else {
+                // Packs share the scene's listing position.
+                EXPECT_EQ(singles, singlesOfA) << name;
+                EXPECT_EQ(static_cast<int>(s.itemNormal.size()), normalsOfA) << name;
+            }
+            // Every searchable name is drawable, and no two look alike.
+            std::set<std::string> seen;
+            for (const std::string& item : s.itemNormal) {
+                auto it = emoji.find(ArtName(item));
+                ASSERT_NE(it, emoji.end()) << name << " " << item;
+                EXPECT_TRUE(seen.insert(it->second).second) << name << " " << item << " looks like another name";
+            }
+            ExpectOutOfTheHud(info);
+        }
+    }
+}
+
+TEST_F(ItemListContent, TutorialSceneHasTheBasketballAtSeven) {
+    ListInfo info = Build("HO1_data_A", HOGameMode::Classic, HOSearchMode::Picture, 10);
+    const auto& names = info.scene.itemNormal;
+    ASSERT_GE(names.size(), 17u);
+    EXPECT_EQ(names[7], "basketball");
+    for (int p : HOListing::LevelOneFixedPositions())
+        EXPECT_EQ(info.scene.InstanceCount(names[static_cast<std::size_t>(p)]), 1) << names[static_cast<std::size_t>(p)];
+}
+
+TEST_F(ItemListContent, HuntPacksHaveOneSpecialObject) {
+    for (int scene = 1; scene <= 15; ++scene) {
+        std::string name = "HO" + std::to_string(scene) + "_data_C";
+        ListInfo info = Build(name, HOGameMode::ItemHunt, HOSearchMode::Picture, 1);
+        ASSERT_EQ(info.scene.itemNormal.size(), 1u) << name;
+        int copies = info.scene.InstanceCount(info.scene.itemNormal[0]);
+        EXPECT_TRUE(copies >= 18 && copies <= 22) << name << " " << copies;
+        EXPECT_EQ(info.scene.listedItems, info.scene.itemNormal) << name;
+        ExpectOutOfTheHud(info);
+    }
+}
+
+TEST_F(ItemListContent, FirstLevelSweepsCobwebs) {
+    ListInfo info = Build("Decor_data", HOGameMode::ItemHunt, HOSearchMode::Picture, 1);
+    ASSERT_FALSE(info.scene.itemNormal.empty());
+    EXPECT_EQ(info.scene.itemNormal[0], "cobweb");
+    EXPECT_GE(info.scene.InstanceCount("cobweb"), 3);
+    EXPECT_EQ(info.scene.listedItems, std::vector<std::string>{"cobweb"});
+    EXPECT_FALSE(info.scene.Request("coin"));
+    EXPECT_FALSE(info.scene.Request("quillmothlogo"));
+    ExpectOutOfTheHud(info);
+}
+
+TEST_F(ItemListContent, EveryListIsThereAndEveryEntryHasASize) {
+    int lists = 0;
+    for (const std::string& file : engine::Resources::ListFolder("XMLs/HO")) {
+        ++lists;
+        ListInfo info = Build(file, HOGameMode::Classic, HOSearchMode::Picture, 0);
+        EXPECT_FALSE(info.raw.empty()) << file;
+    }
+    EXPECT_EQ(lists, 46);
+}
+
+}  // namespace
