@@ -13,6 +13,7 @@
 #include "core/start/SceneID.h"
 #include "core/start/Templates.h"
 #include "core/title/TitleScene.h"
+#include "economy/requirements/EconomyRequirements.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         RegisterShowcaseScene(0);
         eng.Scenes().LoadScene(0);
     } else {
+        RegisterEconomyRequirements();
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
         RegisterGameScenes(scenes);
