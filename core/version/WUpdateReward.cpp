@@ -1,6 +1,7 @@
 #include "core/version/WUpdateReward.h"
 
 #include "core/start/Core.h"
+#include "core/utilities/Utilities.h"
 #include "core/version/VersionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -57,5 +58,5 @@ void WUpdateReward::OnWindowClosed() {
     if (granted) return;
     granted = true;
     if (Core* core = RunningCore()) core->RemoveUnblockableObject(gameObject());
-    RewardTextSeam::AddRegular(rewards);
+    Utilities::AddRegular(rewards, true, engine::Vector2{});
 }
