@@ -62,6 +62,15 @@ namespace {
 
 using RewardText::NotFound;
 
+// Random rewards are drawn one by one; a text (a remote one, say) asking for
+// billions of draws would hold the frame for minutes.
+constexpr int kMaxDraws = 1000;
+
+void CheckDraws(int amount, const std::string& text) {
+    if (amount > kMaxDraws)
+        throw std::invalid_argument("[Utilities] More than " + std::to_string(kMaxDraws) + " draws in: " + text);
+}
+
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -155,6 +164,7 @@ std::vector<RegularData> RandomItems(int amount, const std::string& name, const 
     else if (name.find("common") != std::string::npos) rarity = 0;
     else if (name.find("rare") != std::string::npos) rarity = 2;
     else if (name.find("epic") != std::string::npos) rarity = 3;
+    CheckDraws(amount, text);
     std::vector<RegularData> result;
     for (int i = 0; i < amount; ++i) {
         std::string item;
@@ -180,6 +190,7 @@ std::vector<RegularData> RandomBoosters(int amount, ParseRegularFormat format, c
         pool.push_back(&row);
     }
     if (pool.empty()) NotFound(text);
+    CheckDraws(amount, text);
     std::vector<RegularData> result;
     for (int i = 0; i < amount; ++i) {
         const BoosterDataRow& row = *pool[random.Range(0, static_cast<int>(pool.size()))];

@@ -217,6 +217,8 @@ TEST_F(RewardText, FailuresNameTheTextOrTheBadPart) {
         {"1 decor attic floor 1", F::NormalWithAmount, nullptr, "was not found"},
         {"1 wonky blueprint", F::NormalWithAmount, nullptr, "No blueprint"},
         {"1 cat_item hat", F::NormalWithAmount, nullptr, "three words"},
+        {"2000000000 booster", F::NormalWithAmount, nullptr, "More than 1000 draws"},
+        {"1001 epic item", F::NormalWithAmount, nullptr, "More than 1000 draws"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
