@@ -248,7 +248,7 @@ TEST(CrossTableTest, OutfitPiecesNameOutfitsThatCanBeFound) {
 // Parses every cell of these sheets by its kind, as the row constructors do,
 // and expects no logged failure.
 TEST(CrossTableTest, NoCellOfTheseSheetsFailsToParse) {
-    const std::filesystem::path sheets = std::filesystem::path(__FILE__).parent_path() / "../../content/sheets";
+    const std::filesystem::path sheets = DWELLORY_SHEETS_DIR;
     const char* names[] = {
         "DecorData",   "RoomsList",  "DialogueData",  "DialogueEventData", "CharacterData",       "SceneInfo",
         "Craft",       "DailyBonus", "DailyLogin",    "DailyQuest",        "FirstDailyQuest",     "ItemCollectionData",
