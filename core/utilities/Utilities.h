@@ -27,6 +27,10 @@
 #include "engine/services/Random.h"
 
 class ItemCollectionRow;
+class ShopRow;
+struct RegularData;
+struct ParseRegularParams;
+enum class ParseRegularFormat : int;
 namespace engine {
 class GameObject;
 class Image;
@@ -207,4 +211,55 @@ public:
     static bool canBoughtDecor();
     static bool canBoughtDecor(const DecorQueries& queries);
     static const ItemCollectionRow* GetItemCollectionByName(std::string_view name);
+    // The shop rows of one _Type ("Hint"), in table order.
+    static std::vector<const ShopRow*> GetShopRowsByType(std::string_view type);
+    // Per room, the decor category names in lower case by category index.
+    static const std::vector<std::string>& GetDecorNames(int room);
+    // The category's index among the room's decor names (any letter case);
+    // throws std::out_of_range for a name the room does not have.
+    static int GetDecorCategoryIndex(int room, std::string_view category);
+
+    // ---- Reward texts (RewardText.cpp) ----------------------------------------
+    // "100 money" and friends, lower-cased first. Throws std::invalid_argument
+    // with "Reward Not Found!\nReward Text: " + the text for a name nothing
+    // takes or a lookup that finds no row, and with a parse message for a bad
+    // amount (negative, too large, not a number) or shape. params null: the
+    // defaults.
+    static std::vector<RegularData> ParseRegular(std::string_view regularItemText, ParseRegularFormat type,
+                                                 const ParseRegularParams* parms = nullptr,
+                                                 engine::Random& random = engine::Random::Shared());
+    // Every text with the same format; entries of equal type and name merged.
+    static std::vector<RegularData> ParseRegular(const std::vector<std::string>& regularItemText,
+                                                 ParseRegularFormat type, const ParseRegularParams* parms = nullptr,
+                                                 engine::Random& random = engine::Random::Shared());
+    // Grants in list order through the handlers registered in RewardGrants,
+    // shows one got-something text when useAnim, and requests a save.
+    static void AddRegular(const std::vector<RegularData>& rewards, bool useAnim, engine::Vector2 pos);
+    static void AddRegular(const RegularData& reward, bool useAnim);
+    static void SubtractRegular(const std::vector<RegularData>& items);
+    static void SubtractRegular(const RegularData& reward);
+    // How much of the reward's kind the player holds; -1 for kinds without.
+    static int64_t GetRegularOwned(const RegularData& data);
+    // _Id of the first ItemCollection row named so (any case), -1 if none.
+    static int GetItemIDByName(std::string_view itemName);
+    // A random ItemCollection name of that rarity in an unlocked room; throws
+    // std::out_of_range when there is none.
+    static std::string GetRandomItem(int rarity, engine::Random& random = engine::Random::Shared());
+
+    // ---- Requirement texts (RequirementText.cpp) ------------------------------
+    // Keys are evaluated by what their owners registered in RequirementKeys.
+    static bool CheckRequirements(int roomIdx, std::string_view requirement);
+    static bool CheckRequirements(int roomIdx, const std::vector<std::string>& requirements);
+    static bool CheckRequirements(int roomIdx, const std::vector<std::string>* requirements);
+    // The first requirement that fails, nullopt when all pass.
+    static std::optional<std::string> GetNotPassedRequirement(const std::vector<std::string>& requirements,
+                                                              int roomIdx);
+    static bool IsRoomUnlocked(int roomIdx);
+    // Throws std::invalid_argument for an operator that is none of
+    // = > < >= <= != (the empty one included).
+    static bool CompareIntByStringOperator(int64_t val1, int64_t val2, std::string_view op);
+    static std::string GetRequirementProgress(std::string_view requirement);
+    // The record's dialogueShowed entry; an id outside the list is not shown
+    // (one warning per id).
+    static bool IsDialogueShownInRecord(int id);
 };

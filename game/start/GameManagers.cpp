@@ -10,6 +10,7 @@
 #include "economy/CooldownManager.h"
 #include "economy/DialogueManager.h"
 #include "economy/ExperienceManager.h"
+#include "economy/requirements/EconomyRequirements.h"
 #include "economy/FeaturesManager.h"
 #include "economy/GemsManager.h"
 #include "economy/LevelingManager.h"
@@ -45,6 +46,7 @@ void RefreshDialogHierarchy(T& dialogue) {
 }  // namespace
 
 void RegisterGameManagers() {
+    RegisterEconomyRequirements();
     ManagerRegistry& r = ManagerRegistry::Instance();
     r.decorCatalogue = [](Core& core) {
         core.decorManager = MakeOwned<DecorManager>();

@@ -1,9 +1,12 @@
 #include "game/version/VersionManager.h"
 
+#include <exception>
+
 #include "core/AppVersion.h"
 #include "flow/start/SeamJournal.h"
 #include "flow/start/Settings.h"
 #include "game/version/VersionNumber.h"
+#include "core/utilities/Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
 #include "platform/RemoteSettings.h"
@@ -69,15 +72,23 @@ std::string VersionManager::RemoteVersion(const std::string& key) {
     return *remote;
 }
 
-std::vector<RewardTextSeam::Reward> VersionManager::RemoteUpdateReward(const std::string& fallback) {
-    auto parse = [](const std::string& text) -> std::optional<std::vector<RewardTextSeam::Reward>> {
-        if (text.empty() || text == "none") return std::vector<RewardTextSeam::Reward>{};
-        return RewardTextSeam::ParseRewardList(text);
-    };
+std::vector<RegularData> VersionManager::RemoteUpdateReward(const std::string& fallback) {
     const std::string text = RemoteSettings::Current().GetString(UpdateRewardKey, fallback);
-    if (auto rewards = parse(text)) return *rewards;
-    engine::Log::Warning("[VersionManager] Remote update_reward does not parse; using the default");
-    return parse(fallback).value_or(std::vector<RewardTextSeam::Reward>{});
+    if (text.empty() || text == "none") return {};
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = text.find('|', start);
+        pieces.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    try {
+        return Utilities::ParseRegular(pieces, ParseRegularFormat::NormalWithAmount);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("[VersionManager] Remote update_reward \"" + text + "\" does not parse (" + e.what() +
+                             "); no reward");
+        return {};
+    }
 }
 
 void VersionManager::ResetStateForTests() {

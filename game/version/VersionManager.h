@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/RewardTextSeam.h"
+#include "core/utilities/RegularData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Events.h"
 
@@ -54,9 +54,10 @@ public:
     // The remote version under `key`; the application's version when the
     // settings hold none or a text that is no version number.
     static std::string RemoteVersion(const std::string& key);
-    // The remote update reward, parsed; `fallback` parsed when the settings
-    // hold none or a text that does not parse. Empty for "none" and "".
-    static std::vector<RewardTextSeam::Reward> RemoteUpdateReward(const std::string& fallback);
+    // The remote update reward, split at "|" and parsed; `fallback` when the
+    // settings hold none. Empty for "none" and "", and for a text any piece
+    // of which does not parse: a broken remote value grants nothing.
+    static std::vector<RegularData> RemoteUpdateReward(const std::string& fallback);
 
     // Registers the templates of the update, update-reward and rate windows
     // (once).

@@ -2,6 +2,7 @@
 
 #include "flow/start/Core.h"
 #include "game/version/VersionManager.h"
+#include "core/utilities/Utilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,5 +58,5 @@ void WUpdateReward::OnWindowClosed() {
     if (granted) return;
     granted = true;
     if (Core* core = RunningCore()) core->RemoveUnblockableObject(gameObject());
-    RewardTextSeam::AddRegular(rewards);
+    Utilities::AddRegular(rewards, true, engine::Vector2{});
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/RewardTextSeam.h"
+#include "core/utilities/RegularData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -16,7 +16,7 @@ public:
 
     // The first reward row's item, with the children "Image" and "Count".
     engine::Handle<engine::GameObject> firstRewardItem;
-    std::vector<RewardTextSeam::Reward> rewards;
+    std::vector<RegularData> rewards;
 
     void Awake() override;
     void Start() override;

@@ -91,7 +91,7 @@ TEST_F(DialogScreenshot, ConfirmationWindow) {
 
 TEST_F(DialogScreenshot, RewardWindowWithATooltipAndAFloatingText) {
     engine::GameObject* w = manager->ShowWindow("AllScene/WInfo", std::string("Well done!|You found every object."));
-    w->GetComponent<WRewardInfo>()->SetRegularItems({"250 money|2 magnifier|1 magnet"});
+    w->GetComponent<WRewardInfo>()->SetRegularItems({"250 money", "2 magnifier", "1 magnet"});
     Seconds(0.5f);
     tooltips->ShowTooltip("Magnifier", "Shows you where a hidden object is.", {0.94f, -0.9f},
                           TooltipArrow::LEFT, 220);

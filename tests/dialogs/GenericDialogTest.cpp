@@ -115,13 +115,16 @@ TEST_F(DialogTest, TheRewardListShowsOneRowPerRewardAndClosedActionRuns) {
     auto* reward = w->GetComponent<WRewardInfo>();
     int closed = 0;
     reward->closedAction = [&] { ++closed; };
-    reward->SetRegularItems({"100 money|2 magnifier", "1 gift"});
+    engine::LogCapture capture;
+    reward->SetRegularItems({"100 money", "2 magnifier", "1 small_package", "1 gold chest"});
+    EXPECT_TRUE(capture.Contains("small_package")) << "a package is never parsed: logged and left out";
     auto* list = w->Find("Background/Rewards");
     ASSERT_TRUE(list->activeSelf());
     ASSERT_EQ(list->childCount(), 3);
     EXPECT_EQ(TextAt(list->GetChild(0), "Text"), "100");
+    EXPECT_EQ(TextAt(list->GetChild(1), "Text"), "2");
+    EXPECT_EQ(list->GetChild(2)->Find("Image")->GetComponent<engine::Image>()->sprite.name, "gold_chest");
     EXPECT_TRUE(list->GetChild(0)->Find("Border")->activeSelf());
-    EXPECT_FALSE(list->GetChild(2)->Find("Text")->activeSelf()) << "a package shows no amount";
     EXPECT_FALSE(list->GetChild(2)->Find("Border")->activeSelf()) << "no divider after the last";
     Seconds(0.4f);
     Press(w, "ActionButtons/ok");

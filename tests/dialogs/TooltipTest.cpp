@@ -185,13 +185,14 @@ TEST_F(DialogTest, AClickOnARewardShowsItsNameAndDescription) {
     ASSERT_TRUE(button->GetComponent<engine::Button>()->Press());
     ASSERT_TRUE(tooltips->IsShowing());
     EXPECT_EQ(tooltips->tooltipTitle->GetText(), "Magnifier");
-    EXPECT_EQ(tooltips->tooltipDescription->GetText(), "Shows you where a hidden object is.");
+    EXPECT_EQ(tooltips->tooltipDescription->GetText(), "") << "amulets carry no description";
     EXPECT_EQ(tooltips->lastArrow(), TooltipArrow::TOP) << "above the middle, -3 is not past -4";
 
-    engine::GameObject* chest = TooltipButton(overlay, "chest");
+    engine::GameObject* chest = TooltipButton(overlay, "gold_chest");
     Frames(1);
     chest->GetComponent<engine::Button>()->Press();
-    EXPECT_EQ(tooltips->tooltipTitle->GetText(), "Treasure Chest");
+    EXPECT_EQ(tooltips->tooltipTitle->GetText(), "Gold Chest");
+    EXPECT_EQ(tooltips->tooltipDescription->GetText(), "Chest");
 
     engine::GameObject::DestroyImmediate(chest);
     EXPECT_FALSE(tooltips->IsShowing()) << "a destroyed button takes its tooltip with it";

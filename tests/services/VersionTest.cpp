@@ -90,15 +90,18 @@ struct RewardCase {
 
 TEST_F(VersionManagerTest, UpdateRewardTextParsesOrFallsBackToTheDefault) {
     const RewardCase table[] = {
-        {nullptr, "100 money", {{"money", 100}}},
-        {"250 gem|3 Magnifier", "100 money", {{"gem", 250}, {"magnifier", 3}}},
+        {nullptr, "100 money", {{"Money", 100}}},
+        {"250 gem|3 Magnifier|50 gem", "100 money", {{"Gem", 300}, {"Magnifier", 3}}},
         {"none", "100 money", {}},
         {"", "100 money", {}},
-        {"lots of money", "100 money", {{"money", 100}}},
-        {"100 money|", "100 money", {{"money", 100}}},
-        {"100 diamonds", "", {}},
+        // A remote text that fails grants nothing, not the default.
+        {"lots of money", "100 money", {}},
+        {"100 money|", "100 money", {}},
+        {"100 money|100 diamonds", "", {}},
         {"99999999999 money", "", {}},
         {"-5 money", "", {}},
+        {"inf money", "", {}},
+        {"1 small_package", "", {}},
     };
     for (const auto& row : table) {
         remote->values.clear();

@@ -6,6 +6,7 @@
 #include "game/version/WReviewApp.h"
 #include "game/version/WUpdate.h"
 #include "game/version/WUpdateReward.h"
+#include "core/utilities/RewardGrants.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -69,13 +70,18 @@ TEST_F(VersionWindowsTest, RewardWindowShowsTheRewardsAndGrantsThemOnlyWhenClose
     ASSERT_EQ(row->childCount(), 2);
     EXPECT_EQ(Child(row->Children()[0].get(), "Count")->GetComponent<engine::Text>()->text, "250");
     EXPECT_EQ(Child(row->Children()[1].get(), "Count")->GetComponent<engine::Text>()->text, "3");
-    SeamJournal::Clear();
+    std::vector<std::string> granted;
+    for (RegularType type : {RegularType::Money, RegularType::Gem})
+        RewardGrants::Register(type, RewardHandler{[&](const RegularData& r, bool anim) {
+                                   granted.push_back(r.name + " " + std::to_string(r.amount) + (anim ? " anim" : ""));
+                                   return false;
+                               }});
     Frames(10);
-    EXPECT_TRUE(SeamJournal::Entries().empty()) << "nothing is granted while the window is open";
+    EXPECT_TRUE(granted.empty()) << "nothing is granted while the window is open";
     Press(window, "ok");
     Frames(60);
-    EXPECT_EQ(SeamJournal::Entries(),
-              (std::vector<std::string>{"Utilities.AddRegular 250 money", "Utilities.AddRegular 3 gem"}));
+    RewardGrants::Reset();
+    EXPECT_EQ(granted, (std::vector<std::string>{"Money 250 anim", "Gem 3 anim"}));
 }
 
 TEST_F(VersionWindowsTest, RewardWindowIsReleasedFromTheTouchBlockerWhileItIsOpen) {
@@ -94,7 +100,7 @@ TEST_F(VersionWindowsTest, RewardWindowWithoutARemoteTextGivesTheDefaultReward) 
     auto* window = Open("AllScene/WUpdateReward");
     auto* reward = window->GetComponent<WUpdateReward>();
     ASSERT_EQ(reward->rewards.size(), 1u);
-    EXPECT_EQ(reward->rewards[0].name, "money");
+    EXPECT_EQ(reward->rewards[0].type, RegularType::Money);
     EXPECT_EQ(reward->rewards[0].amount, 100);
 }
 

@@ -1,14 +1,16 @@
 #include "ui/dialogs/WRewardInfo.h"
 
-#include <cctype>
-
 #include <algorithm>
+#include <cctype>
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/WindowController.h"
 #include "ui/dialogs/DialogKit.h"
-#include "ui/tooltips/RewardSeam.h"
+#include "core/utilities/RegularData.h"
+#include "core/utilities/Utilities.h"
 
 namespace {
 // Shrinks (never grows) the image into a square, keeping its shape.
@@ -68,10 +70,17 @@ void WRewardInfo::OnWindowClosed() {
 void WRewardInfo::SetRegularItems(const std::vector<std::string>& items) {
     engine::GameObject* first = redeemItem.Get();
     if (!first) return;
-    std::vector<RewardSeam::RegularData> entries;
-    for (const auto& text : items)
-        for (auto& entry : RewardSeam::ParseRegular(text, RewardSeam::ParseRegularForm::NormalWithAmount))
-            entries.push_back(std::move(entry));
+    std::vector<RegularData> entries;
+    for (const auto& text : items) {
+        // One text the language cannot read (a package is never parsed)
+        // leaves its row out instead of emptying the whole list.
+        try {
+            for (auto& entry : Utilities::ParseRegular(text, ParseRegularFormat::NormalWithAmount))
+                entries.push_back(std::move(entry));
+        } catch (const std::exception& e) {
+            engine::Log::Error("[WRewardInfo] Reward text \"" + text + "\" left out: " + e.what());
+        }
+    }
     if (engine::GameObject* list = first->parent()) list->SetActive(!entries.empty());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
@@ -88,8 +97,7 @@ void WRewardInfo::SetRegularItems(const std::vector<std::string>& items) {
         if (engine::GameObject* amount = row->Find("Text")) {
             std::string lower = entry.name;
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            amount->SetActive(lower.find("package") == std::string::npos &&
-                              entry.type != RewardSeam::RegularType::Package);
+            amount->SetActive(lower.find("package") == std::string::npos);
             if (auto* text = amount->GetComponent<engine::Text>()) text->SetText(std::to_string(entry.amount));
         }
     }

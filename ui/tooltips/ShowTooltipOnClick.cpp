@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,8 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/tooltips/RewardSeam.h"
+#include "core/utilities/RegularData.h"
+#include "core/utilities/Utilities.h"
 
 namespace {
 constexpr float kTooltipWidth = 200;
@@ -45,9 +47,11 @@ bool ShowTooltipOnClick::RewardTexts(std::string& title, std::string& desc) cons
     std::string text = imageContainingTextureForTooltip->sprite.name;
     std::replace(text.begin(), text.end(), '_', ' ');
     try {
-        auto rewards = RewardSeam::ParseRegular(text, RewardSeam::ParseRegularForm::Normal);
+        auto rewards = Utilities::ParseRegular(text, ParseRegularFormat::Normal);
+        // Random draws of nothing ("0 item") give no entry to name.
+        if (rewards.empty()) throw std::invalid_argument("no reward in \"" + text + "\"");
         const auto& first = rewards.front();
-        title = first.name + (first.type == RewardSeam::RegularType::Chest ? " Chest" : "");
+        title = first.name + (first.type == RegularType::Chest ? " Chest" : "");
         desc = first.GetDescription();
         return true;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utilities/RewardGrants.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -41,7 +42,15 @@ TooltipManager::~TooltipManager() = default;
 
 TooltipManager* TooltipManager::Instance() { return Current().Get(); }
 
-void TooltipManager::Awake() { Current() = engine::Handle<TooltipManager>(this); }
+void TooltipManager::Awake() {
+    Current() = engine::Handle<TooltipManager>(this);
+    // What a reward grant announces rises in green, larger and longer than
+    // the other floating texts.
+    RewardGrants::SetGotSomethingDisplay([](const std::string& text, engine::Vector2 position) {
+        if (TooltipManager* tooltips = Instance())
+            tooltips->ShowGotSomethingText(text, position, engine::Color{0, 1, 0, 1}, 28, 4);
+    });
+}
 
 void TooltipManager::Start() { EnsureBuilt(); }
 
