@@ -307,20 +307,20 @@ void AutomationScript::Step() {
         if (Time::unscaledTime < waitUntil) return;
         waitUntil = 0;
     }
-    if (activeWaiting && !PollActive()) return;
+    if (activeWaiting && !Guarded(commands[next - 1], [&] { return PollActive(); })) return;
     // Run commands until one needs to wait for later frames.
     while (next < commands.size() && !failed) {
         const Command& c = commands[next++];
-        if (!RunGuarded(c)) return;
+        if (!Guarded(c, [&] { return Run(c); })) return;
     }
     if (next >= commands.size() && quitWhenDone && !failed && !waiting()) Engine::Current().RequestQuit(0);
 }
 
-bool AutomationScript::RunGuarded(const Command& c) {
+bool AutomationScript::Guarded(const Command& c, const std::function<bool()>& step) {
     // A command that throws must fail the run: the engine contains errors of
     // its input sources, which would let a broken check end with exit 0.
     try {
-        return Run(c);
+        return step();
     } catch (const std::exception& e) {
         Fail(c, std::string("the command threw: ") + e.what());
     } catch (...) {

@@ -17,6 +17,7 @@
 // origin top-left). A failed expectation, a command that throws and a
 // wait-until-active that runs out print the line and the reason and quit
 // with exit code 3; so does a malformed line, before anything runs.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +77,8 @@ private:
         return waitFrames > 0 || waitUntil > 0 || dragActive || pendingRelease || activeWaiting;
     }
     bool Run(const Command& c);  // false: the command waits, come back next frame
-    bool RunGuarded(const Command& c);
+    // Runs a step of the command; one that throws fails the script.
+    bool Guarded(const Command& c, const std::function<bool()>& step);
     void Fail(const Command& c, const std::string& reason);
     bool PollActive();  // wait-until-active; true when done
 
