@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/DateTime.h"
+
 struct CommandLine {
     bool headless = false;
     int frames = -1;  // -1: run until quit
@@ -17,6 +19,10 @@ struct CommandLine {
     bool showcase = false;
     bool dumpTable = false;
     std::optional<std::string> dumpTableName;
+    // Test seams of development builds (refused as unknown options otherwise).
+    std::string record;                 // a player record's JSON to start from
+    std::optional<engine::DateTime> utcNow;  // where the wall clock starts
+    bool dumpRecord = false;
 
     // False with `error` set on a bad argument.
     bool Parse(int argc, char** argv, std::string& error);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/RecordSeams.h"
 #include "app/Showcase.h"
 #include "content/DumpTable.h"
 #include "flow/cloud/CloudTemplates.h"
@@ -18,6 +20,7 @@
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
@@ -49,6 +52,25 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 1;
     }
+    if (cli.dumpRecord) {
+        std::optional<std::string> json = RecordSeams::DumpSave(cli.dataDir, error);
+        if (!json) {
+            std::fprintf(stderr, "dwellory: --dump-record: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("%s\n", json->c_str());
+        return 0;
+    }
+    if (!cli.record.empty() && !RecordSeams::SeedSave(cli.record, cli.dataDir, error)) {
+        std::fprintf(stderr, "dwellory: --record: %s\n", error.c_str());
+        return 2;
+    }
+    std::optional<engine::FrameWallClock> wallClock;
+    if (cli.utcNow) engine::WallClock::SetCurrent(&wallClock.emplace(*cli.utcNow));
+    struct RestoreWallClock {
+        ~RestoreWallClock() { engine::WallClock::SetCurrent(nullptr); }
+    } restoreWallClock;
+
     engine::Application::Current().dataPath = cli.dataDir;
     engine::Preferences::SetDataFolder(cli.dataDir);
 
@@ -92,6 +114,11 @@ int main(int argc, char** argv) {
     }
 
     int code = eng.Run(cli.frames);
+    if (!cli.script.empty() && !script.Failed() && !script.Finished()) {
+        // A check that never reached its end has not passed.
+        std::fprintf(stderr, "%s: the run ended before the script did\n", script.Position().c_str());
+        if (code == 0) code = engine::AutomationScript::kFailureExitCode;
+    }
     if (!cli.screenshot.empty()) {
         auto* backend = eng.Backend();
         if (!backend || !backend->SaveScreenshot(cli.screenshot)) {

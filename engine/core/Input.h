@@ -3,6 +3,7 @@
 // design-frame pixels (1024 x 600, origin top-left). The SDL backend fills it
 // from mouse, touch and keyboard; the UI event system reads it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,7 +19,7 @@ struct PointerEvent {
 };
 
 struct KeyEvent {
-    std::string key;  // "escape", "back", "return", "space", "tab", "a".."z"
+    std::string key;  // one of the names IsKeyName accepts
     bool down = true;
 };
 
@@ -38,6 +39,11 @@ public:
     static bool GetBackKeyDown() { return GetKeyDown("escape"); }
 
     static void ClearFrame();
+
+    // The key names platforms report: "a".."z", "0".."9", "escape", "back",
+    // "return", "space", "tab", "backspace", "left", "right", "up", "down",
+    // "f1", "backquote".
+    static bool IsKeyName(std::string_view name);
 };
 
 }  // namespace engine

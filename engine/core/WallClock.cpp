@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,12 @@ TimeSpan SystemWallClock::UtcOffsetAt(DateTime utc) {
     std::tm local{};
     if (!localtime_r(&t, &local)) return {};
     return TimeSpan::FromTicks(int64_t(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
+}
+
+DateTime FrameWallClock::UtcNow() {
+    const auto elapsed = static_cast<int64_t>(Time::realtimeSinceStartup * double(TimeSpan::TicksPerSecond));
+    const int64_t room = DateTime::MaxTicks - start.Ticks();
+    return start.AddTicks(elapsed < room ? elapsed : room);
 }
 
 IWallClock& WallClock::Current() {

@@ -40,6 +40,21 @@ private:
     TimeSpan offset;
 };
 
+// A clock that starts at a given instant when the engine starts and runs on
+// with the frames' real time (Time::realtimeSinceStartup), in the device's
+// time zone. With fixed steps it advances 1/60 s a frame, so a run from a
+// set date is the same every time.
+class FrameWallClock final : public IWallClock {
+public:
+    explicit FrameWallClock(DateTime startUtc) : start(startUtc.WithKind(DateTimeKind::Utc)) {}
+    DateTime UtcNow() override;
+    TimeSpan UtcOffsetAt(DateTime utc) override { return zone.UtcOffsetAt(utc); }
+
+private:
+    DateTime start;
+    SystemWallClock zone;
+};
+
 class WallClock {
 public:
     static IWallClock& Current();

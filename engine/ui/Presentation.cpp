@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "engine/automation/ShownTexts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Gestures.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/SceneCollector.h"
 
 namespace engine {
 
@@ -33,6 +35,7 @@ void InstallPresentation(Engine& engine) {
     });
     t.late = engine.lateHooks.Subscribe([] { LayoutRebuilder::RebuildAllCanvases(); });
     Installed()[&engine] = t;
+    ShownTexts::SetSource(&SceneCollector::VisibleTexts);
 }
 
 void UninstallPresentation(Engine& engine) {
@@ -41,6 +44,7 @@ void UninstallPresentation(Engine& engine) {
     engine.inputSystems.Unsubscribe(it->second.input);
     engine.lateHooks.Unsubscribe(it->second.late);
     Installed().erase(it);
+    if (Installed().empty()) ShownTexts::SetSource(nullptr);
     EventSystem::Current().Reset();
     GestureManager::Current().Reset();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -291,6 +292,19 @@ void SceneCollector::Collect(DrawList& out) {
         UiContext ctx{canvas, &out};
         CollectUi(ctx, canvas->gameObject());
     }
+}
+
+std::vector<std::string> SceneCollector::VisibleTexts() {
+    DrawList list;
+    Collect(list);
+    const Rect screen{0, 0, RectTransform::rootSize.x, RectTransform::rootSize.y};
+    std::vector<std::string> out;
+    for (const DrawItem& item : list) {
+        if (item.kind != DrawItem::Kind::Text || !item.text || !item.dst.Overlaps(screen)) continue;
+        if (item.clipped && !item.dst.Overlaps(item.clip)) continue;
+        out.push_back(item.text->richText ? StripRichText(item.text->text) : item.text->text);
+    }
+    return out;
 }
 
 }  // namespace engine

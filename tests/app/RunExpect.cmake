@@ -1,5 +1,5 @@
 # Runs EXE with ARGS and checks its exit code and, when given, that its output
-# contains EXPECT_OUTPUT.
+# contains each text of EXPECT_OUTPUT.
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT "${CLEAN_DIR}" STREQUAL "")
   file(REMOVE_RECURSE "${CLEAN_DIR}")
@@ -9,9 +9,13 @@ execute_process(COMMAND ${EXE} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ER
 if(NOT "${rc}" STREQUAL "${EXPECT_RC}")
   message(FATAL_ERROR "dwellory ${shown}\nexited ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
+# EXPECT_OUTPUT: texts separated by "|", each of which the output must contain.
 if(NOT "${EXPECT_OUTPUT}" STREQUAL "")
-  string(FIND "${out}${err}" "${EXPECT_OUTPUT}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "dwellory ${shown}\noutput lacks '${EXPECT_OUTPUT}'\nstdout:\n${out}\nstderr:\n${err}")
-  endif()
+  string(REPLACE "|" ";" wanted "${EXPECT_OUTPUT}")
+  foreach(want IN LISTS wanted)
+    string(FIND "${out}${err}" "${want}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "dwellory ${shown}\noutput lacks '${want}'\nstdout:\n${out}\nstderr:\n${err}")
+    endif()
+  endforeach()
 endif()

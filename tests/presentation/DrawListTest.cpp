@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/automation/ShownTexts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlBackend.h"
@@ -146,4 +147,22 @@ TEST(SdlBackendKeys, TheGameSeesItsOwnKeyNames) {
                           {SDLK_KP_ENTER, "return"}, {SDLK_a, "a"},       {SDLK_z, "z"},
                           {SDLK_BACKSPACE, "backspace"}, {SDLK_F12, ""}};
     for (auto& c : cases) EXPECT_EQ(SdlBackend::KeyName(c.sdl), c.name);
+}
+
+TEST_F(DrawListTest, VisibleTextsAreTheTextsOnScreenAsPlainText) {
+    Canvas* canvas = Canvas::Create("Canvas");
+    Ui("Greeting", canvas->gameObject(), {300, 40})->AddComponent<Text>("<b>Welcome</b>, Rosa!");
+    Ui("Hidden", canvas->gameObject(), {300, 40})->SetActive(false);
+    GameObject::Find("Hidden", true)->AddComponent<Text>("inactive");
+    Ui("Faded", canvas->gameObject(), {300, 40})->AddComponent<Text>("transparent")->color.a = 0;
+    Ui("Away", canvas->gameObject(), {300, 40}, {2000, 0})->AddComponent<Text>("off screen");
+    GameObject* box = Ui("Box", canvas->gameObject(), {100, 100}, {0, -200});
+    box->AddComponent<RectMask2D>();
+    Ui("Clipped", box, {100, 40}, {0, 300})->AddComponent<Text>("masked out");
+    Ui("Kept", box, {100, 40})->AddComponent<Text>("in the box");
+    LayoutRebuilder::RebuildAllCanvases();
+    EXPECT_EQ(SceneCollector::VisibleTexts(), (std::vector<std::string>{"Welcome, Rosa!", "in the box"}));
+    // The presentation layer is what lets the automation read the screen.
+    EXPECT_TRUE(ShownTexts::HasSource());
+    EXPECT_EQ(ShownTexts::Collect(), SceneCollector::VisibleTexts());
 }
