@@ -7,6 +7,7 @@
 #include "core/scene/TouchBlocker.h"
 #include "core/screen/GameScreen.h"
 #include "core/start/Constants.h"
+#include "core/start/EconomyHooks.h"
 #include "core/start/GameLayers.h"
 #include "core/start/LanguageCode.h"
 #include "core/start/Settings.h"
@@ -121,6 +122,7 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
 
     AddManagerComponents();
     CreatePlainManagers();
+    ConnectEconomyHooks(*this);
 
     GameObject* dialogue = Place("AllScene/DialogueManager", overlayCanvas.Get(), "DialogueManager");
     dialogueManager = dialogue->GetComponent<DialogueManager>();
