@@ -87,6 +87,9 @@ bool LimitedItemManager::TryAddCounter(LimitedItemID id, int count) {
 std::string LimitedItemManager::GetCooldownString(LimitedItemID id) const {
     const CooldownManager* timers = cooldowns.Get();
     if (!timers) throw std::logic_error("[LimitedItemManager] GetCooldownString before Init");
+    if (Index(id) >= limitedItemTypes.size())
+        throw std::invalid_argument("Limited Item Type not registered in GetCooldownString: " +
+                                    std::to_string(static_cast<int>(id)));
     switch (GetLimitedType(id)) {
         case LimitedItemType::Daily:
             return CooldownManager::GetCooldownTextFromTimeLeft(timers->GetCooldown(CooldownID::DailyLimitedReset, true));

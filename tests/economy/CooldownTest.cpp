@@ -147,6 +147,8 @@ TEST_F(LimitedItemTest, ANewDayClearsTheDailyCapsAndANewMonthTheMonthlyOnes) {
     ASSERT_TRUE(caps.TryAddCounter(LimitedItemID::RegularPass, 5));
     ASSERT_TRUE(caps.TryAddCounter(LimitedItemID::MonthlyIAP3, 1));
     EXPECT_EQ(caps.GetCooldownString(LimitedItemID::RegularPass), "12h:0m");
+    EXPECT_EQ(caps.GetCooldownString(LimitedItemID::MonthlyIAP3), "21d:12h");
+    EXPECT_THROW(caps.GetCooldownString(LimitedItemID(7)), std::invalid_argument);
 
     dayChanged.Raise();  // same day: nothing is over
     EXPECT_EQ(caps.GetCurrentCount(LimitedItemID::RegularPass), 5);
