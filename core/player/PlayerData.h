@@ -108,4 +108,7 @@ struct PlayerData {
     bool spinWheelturned = false;
     bool hasClaimedLogo = false;
     int32_t stampLogo = 0;
+    // Goods that did not fit into the storage, waiting for room. Last, so
+    // files written before it existed still load (they read as absent).
+    RecordList<StorageItem> pendingStorageItems;
 };

@@ -81,6 +81,7 @@ void SaveManager::SetDefaultPlayerDataValue(PlayerData& r) {
     if (!r.currentAmulet) r.currentAmulet = NewAmulets();
     if (r.storageCapacity == 0) r.storageCapacity = 30;
     EnsureEmpty(r.storageItems);
+    EnsureEmpty(r.pendingStorageItems);
     if (!r.achievementCounter) r.achievementCounter = Filled<int32_t>(ContentCounts::AchievementRows(), 0);
     if (!r.achievementState) r.achievementState = Filled<int32_t>(ContentCounts::AchievementRows(), 0);
     if (!r.dialogueShowed) r.dialogueShowed = Filled(ContentCounts::DialogueEventRows(), false);
@@ -165,6 +166,7 @@ void SaveManager::ResetGame(PlayerData& r) {
     r.dialogueShowed = Filled(ContentCounts::DialogueEventRows(), false);
     r.storageCapacity = 30;
     r.storageItems.emplace();
+    r.pendingStorageItems.emplace();
     r.availableDailyQuest.emplace();
     r.gameTipsShowed.emplace();
     r.itemCollection.emplace();

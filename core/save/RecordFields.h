@@ -169,6 +169,7 @@ void VisitFields(R& r, V&& v) {
     v("spinWheelturned", r.spinWheelturned);
     v("hasClaimedLogo", r.hasClaimedLogo);
     v("stampLogo", r.stampLogo);
+    v("pendingStorageItems", r.pendingStorageItems);
 }
 
 // The record types: written and read as JSON objects through VisitFields.

@@ -46,7 +46,7 @@ inline constexpr std::array<EnumName<BluePrintId>, 5> kBluePrintIdNames{{
 constexpr std::span<const EnumName<BluePrintId>> EnumMemberNames(BluePrintId) { return kBluePrintIdNames; }
 
 // The five materials, in the order a "materials" grant pays them out.
-inline constexpr std::array<const char*, 5> kMaterialTypeNames{"Lumber", "Nails", "Brick", "Iron", "Paint"};
+inline constexpr std::array<const char*, 5> kRewardMaterialNames{"Lumber", "Nails", "Brick", "Iron", "Paint"};
 
 struct ParseRegularParams {
     int materialKinds = 5;        // over how many materials "materials" is spread

@@ -1,5 +1,6 @@
 #include "game/start/GameManagers.h"
 
+#include "game/start/EconomyHooks.h"
 #include "decor/DecorManager.h"
 #include "decor/Screenshot.h"
 #include "economy/AchievementTeaserController.h"
@@ -86,6 +87,7 @@ void RegisterGameManagers() {
         // check still expects them here.
         SeamJournal::Record("HOGameplayManager");
         core.featuresManager = MakeOwned<FeaturesManager>();
+        ConnectEconomyHooks(core);
     };
     r.dialogueManager = [](Core& core) {
         GameObject* dialogue = Resources::Instantiate("AllScene/DialogueManager", core.overlayCanvas.Get());

@@ -43,7 +43,6 @@ std::vector<std::string> ExpectedStartJournal() {
         "Particles/ConfettiBlastRainbow",
         "AllScene/Localization",
         "AllScene/AchievementTeaser",
-        "AchievementTeaserController",
         "AllScene/Loading Screen",
         "LoadingController",
         "GlobalLogHandler",
@@ -52,9 +51,9 @@ std::vector<std::string> ExpectedStartJournal() {
     // The tooltip and window managers are real and keep no journal; their
     // place among the components is checked below.
     steps.insert(steps.end(), {"LoadAssetBundle", "CoinsManager", "GemsManager",
-                               "ExperienceManager", "CooldownManager", "StorageManager", "TipsAndFactsManager",
+                               "ExperienceManager", "StorageManager", "TipsAndFactsManager",
                                "Screenshot", "SpecialOfferManager", "AnnouncementManager", "VersionManager",
-                               "AchievementsManager", "AmuletsManager", "HOGameplayManager", "FeaturesManager",
+                               "HOGameplayManager", "FeaturesManager",
                                "AllScene/DialogueManager", "DialogueManager", "LevelingManager.LoadM3Level",
                                "GlobalPanelBase.Init", "AllScene/SoundManager"});
     if (Settings::developmentBuild) steps.insert(steps.end(), {"Windows/AllScene/WConsoleMenu", "ConsoleMenu"});

@@ -71,9 +71,9 @@ TEST_F(PlayerDataJsonTest, NewRecordHasTheExactForm) {
         "\"dailyCountdownShowed\":false,\"dailyBonusShowed\":false,\"dailyBonusClaimed\":false,"
         "\"consecutiveDailyLogin\":1,\"notificationPermissionAsked\":false,\"currentLanguage\":0,"
         "\"logoFound\":" + Repeat("false", 15) + ",\"spinWheelturned\":false,\"hasClaimedLogo\":false,"
-        "\"stampLogo\":0}";
+        "\"stampLogo\":0,\"pendingStorageItems\":[]}";
     EXPECT_EQ(PlayerDataToJson(*SaveManager::playerData()), golden);
-    EXPECT_EQ(nlohmann::json::parse(golden).size(), 92u);
+    EXPECT_EQ(nlohmann::json::parse(golden).size(), 93u);
 }
 
 TEST(RecordJsonNumbers, ShortestRoundTripWithADecimalPoint) {
