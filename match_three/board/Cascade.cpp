@@ -1,0 +1,152 @@
+#include "match_three/board/Cascade.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "match_three/board/LevelRules.h"
+#include "match_three/board/Matching.h"
+#include "match_three/board/Regeneration.h"
+
+namespace match_three {
+
+int Cascade::DestroyCombines(int combo) {
+    const std::vector<Combine>& combined = combineManager.GetCombine(board);
+    if (combined.empty()) return 0;
+    const int firstColor = board.ColorAt(combined.front().items.front());
+    // The "click" group rises with the combo, up to its seventh clip; -1 asks
+    // for a "match_material" clip.
+    const int clip = (board.mode == Match3Mode::Material && firstColor < 5) ? -1 : std::min(combo, 7) - 1;
+    board.Emit(BoardEvent{BoardEventKind::ComboSound, 0, -1, -1, -1, -1, clip});
+    for (const Combine& combine : combined) {
+        if (combine.items.size() < 5) continue;
+        if (board.IsMoney(board.ItemAt(combine.items.front()))) continue;
+        board.m3Coins += 1.0;
+        const Square& at = board.SquareAt(combine.items[combine.items.size() / 2]);
+        board.Emit(BoardEvent{BoardEventKind::CoinGained, 0, at.col, at.row, -1, -1, 1});
+    }
+    int destroyed = 0;
+    for (const Combine& combine : combined) {
+        for (const int cell : combine.items) {
+            if (!board.HasItem(cell)) continue;
+            board.DestroyItem(cell, true);
+            ++destroyed;
+        }
+    }
+    return destroyed;
+}
+
+// Twenty passes, each moving every piece one square down where it can go;
+// a column stops early once a pass moves nothing there.
+void Cascade::Fall() {
+    for (int col = 0; col < board.maxCols; ++col) {
+        for (int pass = 0; pass < kFallPasses; ++pass) {
+            bool moved = false;
+            for (int row = board.maxRows - 1; row >= 0; --row) {
+                const int cell = board.Index(col, row);
+                if (!board.HasItem(cell)) continue;
+                const int id = board.ItemAt(cell).id;
+                board.FallOut(cell);
+                moved |= board.ItemAt(cell).id != id;
+            }
+            if (!moved) break;
+        }
+    }
+}
+
+void Cascade::CheckIngredient() {
+    for (const int cell : board.GetBottomRow()) {
+        if (cell < 0 || !board.HasItem(cell) || !board.ItemAt(cell).IsIngredient()) continue;
+        ++board.philatelistCount;
+        if (std::find(board.destroyAnyway.begin(), board.destroyAnyway.end(), cell) == board.destroyAnyway.end())
+            board.destroyAnyway.push_back(cell);
+        const Square& at = board.SquareAt(cell);
+        board.Emit(BoardEvent{BoardEventKind::FoundItemSound, board.ItemAt(cell).id, at.col, at.row});
+    }
+}
+
+void Cascade::GrowThrivingBlock() {
+    if (!board.thrivingBlockDestroyed) {
+        for (int col = 0; col < board.maxCols; ++col) {
+            for (int row = board.maxRows - 1; row >= 0; --row) {
+                const int cell = board.Index(col, row);
+                if (board.SquareAt(cell).type != SquareTypes::THRIVING) continue;
+                std::array<int, 4> around{};
+                const int count = board.GetAllNeghbors(cell, around);
+                for (int i = 0; i < count; ++i) {
+                    const int n = around[static_cast<size_t>(i)];
+                    if (board.SquareAt(n).type == SquareTypes::EMPTY && board.HasItem(n) &&
+                        !board.ItemAt(n).IsIngredient()) {
+                        board.CreateObstacles(n, SquareTypes::THRIVING);
+                        board.thrivingBlockDestroyed = false;
+                        return;
+                    }
+                }
+            }
+        }
+    }
+    board.thrivingBlockDestroyed = false;
+}
+
+CascadeResult Cascade::FallingDown() {
+    CascadeResult result;
+    if (running) {
+        engine::Log::Warning("[LevelManager] FallingDown refused: a cascade is already running");
+        return result;
+    }
+    running = true;
+    result.ran = true;
+    board.dragBlocked = true;
+    bool slid = false;
+    int combo = 0;
+    board.Wait(0.1f);
+    const Matching matching(board);
+    for (int step = 0;; ++step) {
+        if (step == kMaxSteps) {
+            engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
+            break;
+        }
+        const int destroyed = DestroyCombines(combo + 1);
+        if (destroyed > 0) ++combo;
+        result.destroyed += destroyed;
+        for (const int cell : board.destroyAnyway) {
+            if (board.HasItem(cell)) {
+                board.DestroyItem(cell, true);
+                ++result.destroyed;
+            }
+        }
+        board.destroyAnyway.clear();
+        board.lastDraggedItem = 0;
+        if (stepObserver) stepObserver();
+        Fall();
+        if (!slid) board.Wait(0.2f);
+        CheckIngredient();
+        board.Wait(0.2f);
+        board.GenerateNewItems(true);
+        regeneration.RegenMatches(true);
+        board.Wait(0.1f);
+        // Every piece has landed.
+        for (Item& item : board.itemsArray) {
+            item.falling = false;
+            item.justCreatedItem = false;
+        }
+        slid = false;
+        for (int col = 0; col < board.maxCols; ++col) {
+            for (int row = board.maxRows - 1; row >= 0; --row) {
+                const int cell = board.Index(col, row);
+                if (board.HasItem(cell)) slid |= board.GetNearEmptySquares(cell);
+            }
+        }
+        for (Item& item : board.itemsArray) item.falling = false;
+        if (!board.destroyAnyway.empty()) slid = true;
+        if (!matching.AnyRun() && !slid) break;
+        board.Wait(0.1f);
+    }
+    result.steps = combo;
+    GrowThrivingBlock();
+    if (board.gameStatus() == GameState::Playing) LevelRules::CheckWinLose(board);
+    board.dragBlocked = false;
+    running = false;
+    return result;
+}
+
+}  // namespace match_three

@@ -1,0 +1,93 @@
+#include "match_three/board/Matching.h"
+
+#include <algorithm>
+
+namespace match_three {
+
+bool Matching::Joins(int cell, int color, const CellList& table) const {
+    if (cell < 0 || !board.HasItem(cell)) return false;
+    const Item& item = board.ItemAt(cell);
+    if (item.COLOR != color || item.IsIngredient()) return false;
+    if (board.onlyFalling && !item.justCreatedItem) return false;
+    return std::find(table.begin(), table.end(), cell) == table.end();
+}
+
+// Through the square, then onward in both senses of the direction (left
+// before right, up before down), as the recursive search visits them.
+void Matching::Run(int cell, int color, CellList& table, FindSeparating direction) const {
+    if (!Joins(cell, color, table)) return;
+    table.push_back(cell);
+    if (direction == FindSeparating::NONE) return;
+    const bool horizontal = direction == FindSeparating::HORIZONTAL;
+    for (int side = 0; side < 2; ++side) {
+        int at = cell;
+        while (true) {
+            at = horizontal ? (side == 0 ? board.GetNeighborLeft(at) : board.GetNeighborRight(at))
+                            : (side == 0 ? board.GetNeighborTop(at) : board.GetNeighborBottom(at));
+            if (!Joins(at, color, table)) break;
+            table.push_back(at);
+        }
+    }
+}
+
+CellList Matching::FindMatchesAround(int cell, FindSeparating direction, int matches,
+                                     std::vector<char>* counted) const {
+    CellList table;
+    if (!board.HasItem(cell)) return table;
+    const int color = board.ItemAt(cell).COLOR;
+    const auto log = [&] {
+        if (counted == nullptr) return;
+        for (int c : table) (*counted)[static_cast<size_t>(c)] = 1;
+    };
+    if (direction != FindSeparating::HORIZONTAL) {
+        Run(cell, color, table, FindSeparating::VERTICAL);
+        log();
+        if (static_cast<int>(table.size()) < matches) table.clear();
+    }
+    if (direction != FindSeparating::VERTICAL) {
+        Run(cell, color, table, FindSeparating::HORIZONTAL);
+        log();
+        if (static_cast<int>(table.size()) < matches) table.clear();
+    }
+    return table;
+}
+
+std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches) const {
+    std::vector<CellList> found;
+    std::vector<char> counted(static_cast<size_t>(board.Cells()), 0);
+    for (int col = 0; col < board.maxCols; ++col) {
+        for (int row = 0; row < board.maxRows; ++row) {
+            const int cell = board.Index(col, row);
+            if (!board.HasItem(cell) || counted[static_cast<size_t>(cell)]) continue;
+            CellList run = FindMatchesAround(cell, direction, matches, &counted);
+            if (static_cast<int>(run.size()) >= matches) found.push_back(std::move(run));
+        }
+    }
+    return found;
+}
+
+bool Matching::AnyRun() const {
+    const auto key = [&](int cell) {
+        const Item& item = board.ItemAt(cell);
+        if (item.id == 0 || item.IsIngredient()) return kNoColor;
+        if (board.onlyFalling && !item.justCreatedItem) return kNoColor;
+        return item.COLOR;
+    };
+    // Rows (step 1 along a row), then columns (step maxCols down a column).
+    const auto lines = [&](int count, int length, int lineStep, int cellStep) {
+        for (int line = 0; line < count; ++line) {
+            int run = 0;
+            int last = kNoColor;
+            for (int i = 0; i < length; ++i) {
+                const int k = key(line * lineStep + i * cellStep);
+                run = (k != kNoColor && k == last) ? run + 1 : 1;
+                last = k;
+                if (k != kNoColor && run >= 3) return true;
+            }
+        }
+        return false;
+    };
+    return lines(board.maxRows, board.maxCols, board.maxCols, 1) || lines(board.maxCols, board.maxRows, 1, board.maxCols);
+}
+
+}  // namespace match_three
