@@ -40,6 +40,11 @@ void Board::Load(const LevelData& data) {
         engine::Log::Warning("[LevelManager] COLOR LIMIT " + std::to_string(data.colorLimit) + " clamped to " +
                              std::to_string(colorLimit));
     }
+    rowRunStarts = 0;
+    if (Cells() <= 64) {
+        for (int row = 0; row < maxRows; ++row)
+            for (int col = 0; col + 2 < maxCols; ++col) rowRunStarts |= uint64_t{1} << Index(col, row);
+    }
     squaresArray.assign(static_cast<size_t>(Cells()), Square{});
     itemsArray.assign(static_cast<size_t>(Cells()), Item{});
     destroyAnyway.clear();

@@ -65,6 +65,9 @@ public:
 
     // --- geometry ----------------------------------------------------------
     int Cells() const { return maxCols * maxRows; }
+    // Boards of up to 64 squares: the cells (bit = cell) with two more cells
+    // to their right in the same row.
+    uint64_t RowRunStarts() const { return rowRunStarts; }
     int Index(int col, int row) const { return col + row * maxCols; }
     // -1 off the board; with `safe` the coordinates are clamped into it.
     int GetSquare(int col, int row, bool safe = false) const;
@@ -181,6 +184,7 @@ private:
     LevelData level;
     engine::Random random;
     GameState status = GameState::Map;
+    uint64_t rowRunStarts = 0;
     int nextItemId = 1;
 
     friend class Cascade;

@@ -10,14 +10,15 @@
 namespace match_three {
 
 int Cascade::DestroyCombines(int combo) {
-    const std::vector<Combine>& combined = combineManager.GetCombine(board);
+    const std::vector<const Combine*>& combined = combineManager.GetCombine(board);
     if (combined.empty()) return 0;
-    const int firstColor = board.ColorAt(combined.front().items.front());
+    const int firstColor = board.ColorAt(combined.front()->items.front());
     // The "click" group rises with the combo, up to its seventh clip; -1 asks
     // for a "match_material" clip.
     const int clip = (board.mode == Match3Mode::Material && firstColor < 5) ? -1 : std::min(combo, 7) - 1;
     board.Emit(BoardEvent{BoardEventKind::ComboSound, 0, -1, -1, -1, -1, clip});
-    for (const Combine& combine : combined) {
+    for (const Combine* c : combined) {
+        const Combine& combine = *c;
         if (combine.items.size() < 5) continue;
         if (board.IsMoney(board.ItemAt(combine.items.front()))) continue;
         board.m3Coins += 1.0;
@@ -25,8 +26,8 @@ int Cascade::DestroyCombines(int combo) {
         board.Emit(BoardEvent{BoardEventKind::CoinGained, 0, at.col, at.row, -1, -1, 1});
     }
     int destroyed = 0;
-    for (const Combine& combine : combined) {
-        for (const int cell : combine.items) {
+    for (const Combine* combine : combined) {
+        for (const int cell : combine->items) {
             if (!board.HasItem(cell)) continue;
             board.DestroyItem(cell, true);
             ++destroyed;
@@ -35,10 +36,27 @@ int Cascade::DestroyCombines(int combo) {
     return destroyed;
 }
 
-// Twenty passes, each moving every piece one square down where it can go;
-// a column stops early once a pass moves nothing there.
+// Twenty passes, each moving every piece one square down where it can go.
+// A column of plain squares closes up in one sweep (the same result: no
+// column is 20 squares high); one with holes or obstacles takes the passes,
+// stopping early once a pass moves nothing there.
 void Cascade::Fall() {
     for (int col = 0; col < board.maxCols; ++col) {
+        bool plain = true;
+        for (int row = 0; row < board.maxRows && plain; ++row) {
+            const Square& square = board.SquareAt(board.Index(col, row));
+            plain = !square.IsNone() && !square.IsFilled();
+        }
+        if (plain) {
+            int free = board.maxRows - 1;
+            for (int row = board.maxRows - 1; row >= 0; --row) {
+                const int cell = board.Index(col, row);
+                if (!board.HasItem(cell)) continue;
+                if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
+                --free;
+            }
+            continue;
+        }
         for (int pass = 0; pass < kFallPasses; ++pass) {
             bool moved = false;
             for (int row = board.maxRows - 1; row >= 0; --row) {
@@ -54,6 +72,7 @@ void Cascade::Fall() {
 }
 
 void Cascade::CheckIngredient() {
+    if (board.totalIngredientOnBoard <= 0) return;
     for (const int cell : board.GetBottomRow()) {
         if (cell < 0 || !board.HasItem(cell) || !board.ItemAt(cell).IsIngredient()) continue;
         ++board.philatelistCount;
@@ -130,7 +149,11 @@ CascadeResult Cascade::FallingDown() {
             item.justCreatedItem = false;
         }
         slid = false;
-        for (int col = 0; col < board.maxCols; ++col) {
+        // A slide needs an empty square that takes pieces.
+        bool gap = false;
+        for (int cell = 0; cell < board.Cells() && !gap; ++cell)
+            gap = !board.HasItem(cell) && board.SquareAt(cell).CanGoInto();
+        for (int col = 0; gap && col < board.maxCols; ++col) {
             for (int row = board.maxRows - 1; row >= 0; --row) {
                 const int cell = board.Index(col, row);
                 if (board.HasItem(cell)) slid |= board.GetNearEmptySquares(cell);

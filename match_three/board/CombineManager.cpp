@@ -1,5 +1,7 @@
 #include "match_three/board/CombineManager.h"
 
+#include <algorithm>
+
 namespace match_three {
 
 int CombineManager::NewCombine() {
@@ -13,39 +15,72 @@ int CombineManager::NewCombine() {
 
 // A run of one colour joins a piece to its left (row scan) or upper (column
 // scan) neighbour; ingredients never join. Only runs of three or more become
-// candidates; a piece outside any column run of three keeps a short column
-// combine, which never merges (-1 in `dic`).
+// candidates, row runs by row, column runs by column; a piece outside any
+// column run of three keeps a short column combine, which never merges (-1
+// in `dic`).
 void CombineManager::ScanRuns(const Board& board, bool columns) {
-    const int outer = columns ? board.maxCols : board.maxRows;
-    const int inner = columns ? board.maxRows : board.maxCols;
-    for (int o = 0; o < outer; ++o) {
-        int start = 0;
-        while (start < inner) {
-            const int first = columns ? board.Index(o, start) : board.Index(start, o);
-            const Item& head = board.ItemAt(first);
-            int length = 1;
-            if (head.id != 0 && !head.IsIngredient()) {
-                while (start + length < inner) {
-                    const int next = columns ? board.Index(o, start + length) : board.Index(start + length, o);
-                    const Item& item = board.ItemAt(next);
-                    if (item.id == 0 || item.IsIngredient() || item.COLOR != head.COLOR) break;
-                    ++length;
-                }
-            }
-            if (length >= 3) {
-                const int index = NewCombine();
-                Combine& c = pool[static_cast<size_t>(index)];
-                c.hCount = columns ? 1 : length;
-                c.vCount = columns ? length : 1;
-                for (int k = 0; k < length; ++k) {
-                    const int cell = columns ? board.Index(o, start + k) : board.Index(start + k, o);
-                    c.items.push_back(cell);
-                    if (columns) dic[static_cast<size_t>(cell)] = index;
-                }
-                tempCombines.push_back(index);
-            }
-            start += length;
+    const int cols = board.maxCols;
+    const int rows = board.maxRows;
+    const auto color = [&](int cell) {
+        const Item& item = board.ItemAt(cell);
+        return (item.id == 0 || item.IsIngredient()) ? kNoColor : item.COLOR;
+    };
+    // Where runs start, in scan order.
+    starts.clear();
+    if (board.Cells() <= 64) {
+        uint64_t planes[Board::kPieceLooks] = {};
+        for (int cell = 0; cell < board.Cells(); ++cell) {
+            const int k = color(cell);
+            if (k >= 0 && k < Board::kPieceLooks) planes[k] |= uint64_t{1} << cell;
         }
+        uint64_t first = 0;
+        for (const uint64_t p : planes) {
+            if (!columns) {
+                const uint64_t three = p & (p >> 1) & (p >> 2) & board.RowRunStarts();
+                first |= three & ~(three << 1);
+            } else if (2 * cols < 64) {
+                const uint64_t three = p & (p >> cols) & (p >> (2 * cols));
+                first |= three & ~(three << cols);
+            }
+        }
+        for (; first != 0; first &= first - 1) starts.push_back(__builtin_ctzll(first));
+        if (columns) {
+            std::sort(starts.begin(), starts.end(), [&](int a, int b) {
+                return (a % cols) * rows + a / cols < (b % cols) * rows + b / cols;
+            });
+        }
+    } else {
+        const int outer = columns ? cols : rows;
+        const int inner = columns ? rows : cols;
+        for (int o = 0; o < outer; ++o) {
+            for (int i = 0; i + 2 < inner; ++i) {
+                const int at = columns ? board.Index(o, i) : board.Index(i, o);
+                const int step = columns ? cols : 1;
+                const int k = color(at);
+                if (k == kNoColor || color(at + step) != k || color(at + 2 * step) != k) continue;
+                if (i > 0 && color(at - step) == k) continue;
+                starts.push_back(at);
+            }
+        }
+    }
+    const int step = columns ? cols : 1;
+    const int limit = columns ? rows : cols;
+    for (const int start : starts) {
+        const int k = color(start);
+        const int index = NewCombine();
+        Combine& c = pool[static_cast<size_t>(index)];
+        int at = start;
+        int position = columns ? start / cols : start % cols;
+        while (position < limit && color(at) == k) {
+            c.items.push_back(at);
+            if (columns) dic[static_cast<size_t>(at)] = index;
+            at += step;
+            ++position;
+        }
+        const int length = static_cast<int>(c.items.size());
+        c.hCount = columns ? 1 : length;
+        c.vCount = columns ? length : 1;
+        tempCombines.push_back(index);
     }
 }
 
@@ -58,8 +93,9 @@ void CombineManager::SetNextItemType(Board& board, const Combine& combine) {
     }
 }
 
-const std::vector<Combine>& CombineManager::GetCombine(Board& board) {
+const std::vector<const Combine*>& CombineManager::GetCombine(Board& board) {
     combines.clear();
+    if (!Matching::HasRun(board, false)) return combines;
     tempCombines.clear();
     poolUsed = 0;
     dic.assign(static_cast<size_t>(board.Cells()), -1);
@@ -75,7 +111,7 @@ const std::vector<Combine>& CombineManager::GetCombine(Board& board) {
         if (index >= static_cast<int>(used.size())) used.resize(static_cast<size_t>(index) + 1, 0);
         used[static_cast<size_t>(index)] = 1;
     };
-    std::vector<int> merged;
+    merged.clear();
     if (tempCombines.size() > 1) {
         for (const int c : tempCombines) {
             for (size_t i = 0; i < pool[static_cast<size_t>(c)].items.size(); ++i) {
@@ -101,11 +137,12 @@ const std::vector<Combine>& CombineManager::GetCombine(Board& board) {
             }
         }
     }
-    for (const int m : merged) combines.push_back(pool[static_cast<size_t>(m)]);
+    // The pool no longer grows: its addresses hold until the next call.
+    for (const int m : merged) combines.push_back(&pool[static_cast<size_t>(m)]);
     for (const int c : tempCombines) {
         if (isUsed(c)) continue;
         SetNextItemType(board, pool[static_cast<size_t>(c)]);
-        combines.push_back(pool[static_cast<size_t>(c)]);
+        combines.push_back(&pool[static_cast<size_t>(c)]);
     }
     return combines;
 }

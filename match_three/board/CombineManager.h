@@ -21,8 +21,8 @@ public:
     // The combines of the whole board, merged ones first (in the order they
     // were merged), then the unmerged runs in scan order: row runs by row,
     // then column runs by column. Applies the five-piece rule to `board`.
-    // The returned list is reused by the next call.
-    const std::vector<Combine>& GetCombine(Board& board);
+    // The returned list points into storage the next call reuses.
+    const std::vector<const Combine*>& GetCombine(Board& board);
 
 private:
     int NewCombine();
@@ -34,7 +34,9 @@ private:
     std::vector<int> tempCombines; // indices into pool
     std::vector<int> dic;          // per cell: the combine it was last added to; -1: a short column run
     std::vector<char> used;
-    std::vector<Combine> combines; // the result
+    std::vector<int> merged;
+    std::vector<int> starts;
+    std::vector<const Combine*> combines; // the result
 };
 
 }  // namespace match_three

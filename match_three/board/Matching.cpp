@@ -66,13 +66,33 @@ std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches
     return found;
 }
 
-bool Matching::AnyRun() const {
+bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
+
+bool Matching::HasRun(const Board& board, bool onlyNew) {
+    const int cols = board.maxCols;
+    const int rows = board.maxRows;
     const auto key = [&](int cell) {
         const Item& item = board.ItemAt(cell);
         if (item.id == 0 || item.IsIngredient()) return kNoColor;
-        if (board.onlyFalling && !item.justCreatedItem) return kNoColor;
+        if (onlyNew && !item.justCreatedItem) return kNoColor;
         return item.COLOR;
     };
+    if (board.Cells() <= 64) {
+        // One bit plane per colour, bit = cell: a run is a bit with its two
+        // right neighbours (in the same row) or its two lower ones.
+        uint64_t planes[Board::kPieceLooks] = {};
+        for (int cell = 0; cell < board.Cells(); ++cell) {
+            const int k = key(cell);
+            if (k >= 0 && k < Board::kPieceLooks) planes[k] |= uint64_t{1} << cell;
+        }
+        const uint64_t rowStarts = board.RowRunStarts();
+        const int down = cols, down2 = 2 * cols;
+        for (const uint64_t p : planes) {
+            if ((p & (p >> 1) & (p >> 2) & rowStarts) != 0) return true;
+            if (down2 < 64 && (p & (p >> down) & (p >> down2)) != 0) return true;
+        }
+        return false;
+    }
     // Rows (step 1 along a row), then columns (step maxCols down a column).
     const auto lines = [&](int count, int length, int lineStep, int cellStep) {
         for (int line = 0; line < count; ++line) {
@@ -87,7 +107,7 @@ bool Matching::AnyRun() const {
         }
         return false;
     };
-    return lines(board.maxRows, board.maxCols, board.maxCols, 1) || lines(board.maxCols, board.maxRows, 1, board.maxCols);
+    return lines(rows, cols, cols, 1) || lines(cols, rows, 1, cols);
 }
 
 }  // namespace match_three

@@ -30,6 +30,10 @@ public:
     // when this is true.
     bool AnyRun() const;
 
+    // Whether the board holds a run of three normal pieces (only among newly
+    // created ones with `onlyNew`).
+    static bool HasRun(const Board& board, bool onlyNew);
+
 private:
     bool Joins(int cell, int color, const CellList& table) const;
     void Run(int cell, int color, CellList& table, FindSeparating direction) const;

@@ -118,27 +118,37 @@ Hint Found(Hint hint, int color, int t) {
     return hint;
 }
 
-__extension__ typedef unsigned __int128 Bits;
+__extension__ typedef unsigned __int128 Wide;
 
-// Cells as bits in search order: bit = col * rows + row.
+// Cells as bits in search order: bit = col * rows + row. `Bits` is a 64-bit
+// word for boards of up to 64 squares, 128 bits above.
+template <typename Bits>
 class BitBoard {
 public:
-    explicit BitBoard(const Board& board) : board(board), rows(board.maxRows), cols(board.maxCols) {
+    explicit BitBoard(const Board& board) : board(board), rows(board.maxRows) {
+        const int cols = board.maxCols;
         const Bits one = 1;
+        const Bits column = rows >= static_cast<int>(sizeof(Bits) * 8) ? ~Bits(0) : ((one << rows) - 1);
+        for (int col = 0; col < cols; ++col) all |= column << (col * rows);
+        for (int d = -2; d <= 2; ++d) {
+            // Rows r with r + d on the board, in every column.
+            const int low = d < 0 ? -d : 0, high = d > 0 ? rows - d : rows;
+            Bits inColumn = 0;
+            for (int r = low; r < high; ++r) inColumn |= one << r;
+            for (int col = 0; col < cols; ++col) {
+                rowOk[d + 2] |= inColumn << (col * rows);
+                if (col + d >= 0 && col + d < cols) colOk[d + 2] |= column << (col * rows);
+            }
+        }
         for (int col = 0; col < cols; ++col) {
             for (int row = 0; row < rows; ++row) {
-                const Bits bit = one << (col * rows + row);
-                all |= bit;
-                for (int d = -2; d <= 2; ++d) {
-                    if (row + d >= 0 && row + d < rows) rowOk[d + 2] |= bit;
-                    if (col + d >= 0 && col + d < cols) colOk[d + 2] |= bit;
-                }
                 const int cell = board.Index(col, row);
+                if (!board.HasItem(cell)) continue;
+                const Bits bit = one << (col * rows + row);
                 const Square& square = board.SquareAt(cell);
                 const bool wire = square.type == SquareTypes::WIREBLOCK;
-                if (!board.HasItem(cell)) continue;
-                const int color = board.ItemAt(cell).COLOR;
                 if (!wire && square.CanGoInto()) targets |= bit;
+                const int color = board.ItemAt(cell).COLOR;
                 if (color >= 0 && color < Board::kPieceLooks) {
                     any[color] |= bit;
                     if (!wire) movable[color] |= bit;
@@ -151,39 +161,50 @@ public:
     Bits At(Bits set, int dc, int dr) const {
         const int shift = dc * rows + dr;
         const Bits moved = shift >= 0 ? (set >> shift) : (set << -shift);
-        return moved & all & rowOk[dr + 2] & colOk[dc + 2];
+        return moved & rowOk[dr + 2] & colOk[dc + 2];
     }
 
     Bits Candidates(int color) const {
         const Bits a = any[color];
+        if (a == 0) return 0;
         const Bits m = movable[color];
-        Bits found = 0;
-        for (const LinePattern& p : kLinePatterns) {
-            found |= At(m, p.moving.dc, p.moving.dr) & At(a, p.other1.dc, p.other1.dr) & At(a, p.other2.dc, p.other2.dr);
-        }
-        const Bits b = At(a, 0, 1), t = At(a, 0, -1), l = At(a, -1, 0), r = At(a, 1, 0);
-        found |= b & t & l & ~r & At(m, -1, 0);
-        found |= b & t & r & ~l & At(m, 1, 0);
-        found |= b & l & r & ~t & At(m, 0, 1);
-        found |= t & l & r & ~b & At(m, 0, -1);
+        const Bits l1 = At(a, -1, 0), l2 = At(a, -2, 0), r1 = At(a, 1, 0), r2 = At(a, 2, 0);
+        const Bits u1 = At(a, 0, -1), u2 = At(a, 0, -2), d1 = At(a, 0, 1), d2 = At(a, 0, 2);
+        const Bits mBelow = At(m, 0, 1), mAbove = At(m, 0, -1), mRight = At(m, 1, 0), mLeft = At(m, -1, 0);
+        const Bits leftPair = l1 & l2, rightPair = r1 & r2, upPair = u1 & u2, downPair = d1 & d2;
+        // The twelve line patterns, by their moving piece.
+        Bits found = (mBelow | mAbove) & (leftPair | rightPair);
+        found |= (mRight | mLeft) & (upPair | downPair);
+        found |= mLeft & rightPair;
+        found |= mRight & leftPair;
+        found |= mAbove & downPair;
+        found |= mBelow & upPair;
+        // The middle pattern: exactly three neighbours, the odd one moving.
+        found |= d1 & u1 & l1 & ~r1 & mLeft;
+        found |= d1 & u1 & r1 & ~l1 & mRight;
+        found |= d1 & l1 & r1 & ~u1 & mBelow;
+        found |= u1 & l1 & r1 & ~d1 & mAbove;
         return found & targets;
     }
 
     int CellOf(Bits bits) const {
-        uint64_t low = static_cast<uint64_t>(bits);
         int index = 0;
-        if (low == 0) {
-            low = static_cast<uint64_t>(bits >> 64);
-            index = 64;
+        if constexpr (sizeof(Bits) > 8) {
+            uint64_t low = static_cast<uint64_t>(bits);
+            if (low == 0) {
+                low = static_cast<uint64_t>(bits >> 64);
+                index = 64;
+            }
+            index += __builtin_ctzll(low);
+        } else {
+            index = __builtin_ctzll(static_cast<uint64_t>(bits));
         }
-        index += __builtin_ctzll(low);
         return board.Index(index / rows, index % rows);
     }
 
 private:
     const Board& board;
     int rows;
-    int cols;
     Bits all = 0;
     Bits targets = 0;
     Bits rowOk[5] = {};
@@ -191,6 +212,20 @@ private:
     Bits any[Board::kPieceLooks] = {};
     Bits movable[Board::kPieceLooks] = {};
 };
+
+template <typename Bits>
+Hint Search(const Board& board) {
+    const BitBoard<Bits> bits(board);
+    for (int color = 0; color < Board::kPieceLooks; ++color) {
+        const Bits candidates = bits.Candidates(color);
+        if (candidates == 0) continue;
+        // The first candidate in search order; which pattern it was is read there.
+        const int t = bits.CellOf(candidates);
+        Hint hint;
+        if (TryAt(board, t, color, hint)) return Found(hint, color, t);
+    }
+    return Hint{};
+}
 
 }  // namespace
 
@@ -209,17 +244,9 @@ Hint MoveSearch::Reference(const Board& board) {
 }
 
 Hint MoveSearch::CheckPossibleCombines(const Board& board) {
-    if (board.Cells() > 128) return Reference(board);
-    const BitBoard bits(board);
-    for (int color = 0; color < Board::kPieceLooks; ++color) {
-        const Bits candidates = bits.Candidates(color);
-        if (candidates == 0) continue;
-        // The first candidate in search order; which pattern it was is read there.
-        const int t = bits.CellOf(candidates);
-        Hint hint;
-        if (TryAt(board, t, color, hint)) return Found(hint, color, t);
-    }
-    return Hint{};
+    if (board.Cells() <= 64) return Search<uint64_t>(board);
+    if (board.Cells() <= 128) return Search<Wide>(board);
+    return Reference(board);
 }
 
 }  // namespace match_three

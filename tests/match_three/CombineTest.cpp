@@ -39,9 +39,9 @@ TEST(CombineManager, ShapesGiveTheirEntriesCoinsAndMoves) {
         board.SetGameStatus(GameState::Playing);
         board.Limit = 10;
         CombineManager manager;
-        const std::vector<Combine>& combines = manager.GetCombine(board);
+        const std::vector<const Combine*>& combines = manager.GetCombine(board);
         int entries = 0;
-        for (const Combine& c : combines) entries += static_cast<int>(c.items.size());
+        for (const Combine* c : combines) entries += static_cast<int>(c->items.size());
         EXPECT_EQ(static_cast<int>(combines.size()), shape.combines) << shape.name;
         EXPECT_EQ(entries, shape.entries) << shape.name;
         EXPECT_EQ(board.Limit, 10 + shape.extraMoves) << shape.name;
