@@ -9,8 +9,8 @@
 
 namespace match_three {
 
-int Cascade::DestroyCombines(int combo) {
-    const std::vector<const Combine*>& combined = combineManager.GetCombine(board);
+int Cascade::DestroyCombines(int combo, bool knownToHaveRuns) {
+    const std::vector<const Combine*>& combined = combineManager.GetCombine(board, knownToHaveRuns);
     if (combined.empty()) return 0;
     const int firstColor = board.ColorAt(combined.front()->items.front());
     // The "click" group rises with the combo, up to its seventh clip; -1 asks
@@ -119,12 +119,13 @@ CascadeResult Cascade::FallingDown() {
     int combo = 0;
     board.Wait(0.1f);
     const Matching matching(board);
+    bool runs = false;
     for (int step = 0;; ++step) {
         if (step == kMaxSteps) {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
             break;
         }
-        const int destroyed = DestroyCombines(combo + 1);
+        const int destroyed = DestroyCombines(combo + 1, runs);
         if (destroyed > 0) ++combo;
         result.destroyed += destroyed;
         for (const int cell : board.destroyAnyway) {
@@ -143,25 +144,27 @@ CascadeResult Cascade::FallingDown() {
         board.GenerateNewItems(true);
         regeneration.RegenMatches(true);
         board.Wait(0.1f);
-        // Every piece has landed.
-        for (Item& item : board.itemsArray) {
+        // Every piece has landed. A slide needs an empty square that takes pieces.
+        bool gap = false;
+        for (int cell = 0; cell < board.Cells(); ++cell) {
+            Item& item = board.ItemAt(cell);
             item.falling = false;
             item.justCreatedItem = false;
+            gap |= item.id == 0 && board.SquareAt(cell).CanGoInto();
         }
         slid = false;
-        // A slide needs an empty square that takes pieces.
-        bool gap = false;
-        for (int cell = 0; cell < board.Cells() && !gap; ++cell)
-            gap = !board.HasItem(cell) && board.SquareAt(cell).CanGoInto();
         for (int col = 0; gap && col < board.maxCols; ++col) {
             for (int row = board.maxRows - 1; row >= 0; --row) {
                 const int cell = board.Index(col, row);
                 if (board.HasItem(cell)) slid |= board.GetNearEmptySquares(cell);
             }
         }
-        for (Item& item : board.itemsArray) item.falling = false;
+        if (gap) {
+            for (Item& item : board.itemsArray) item.falling = false;
+        }
         if (!board.destroyAnyway.empty()) slid = true;
-        if (!matching.AnyRun() && !slid) break;
+        runs = matching.AnyRun();
+        if (!runs && !slid) break;
         board.Wait(0.1f);
     }
     result.steps = combo;

@@ -39,7 +39,7 @@ public:
     void GrowThrivingBlock();
 
 private:
-    int DestroyCombines(int combo);
+    int DestroyCombines(int combo, bool knownToHaveRuns);
 
     Board& board;
     Regeneration& regeneration;

@@ -93,9 +93,9 @@ void CombineManager::SetNextItemType(Board& board, const Combine& combine) {
     }
 }
 
-const std::vector<const Combine*>& CombineManager::GetCombine(Board& board) {
+const std::vector<const Combine*>& CombineManager::GetCombine(Board& board, bool knownToHaveRuns) {
     combines.clear();
-    if (!Matching::HasRun(board, false)) return combines;
+    if (!knownToHaveRuns && !Matching::HasRun(board, false)) return combines;
     tempCombines.clear();
     poolUsed = 0;
     dic.assign(static_cast<size_t>(board.Cells()), -1);

@@ -22,7 +22,8 @@ public:
     // were merged), then the unmerged runs in scan order: row runs by row,
     // then column runs by column. Applies the five-piece rule to `board`.
     // The returned list points into storage the next call reuses.
-    const std::vector<const Combine*>& GetCombine(Board& board);
+    // `knownToHaveRuns` skips the quick run test for a caller that just made it.
+    const std::vector<const Combine*>& GetCombine(Board& board, bool knownToHaveRuns = false);
 
 private:
     int NewCombine();
