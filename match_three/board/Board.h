@@ -98,6 +98,8 @@ public:
     void GenerateLevel();
     void CreateObstacles(int cell, SquareTypes kind);
     void GenerateNewItems(bool falling);
+    // Only the columns set in `columns` (bit = column), for the cascade.
+    void GenerateNewItems(bool falling, uint32_t columns);
     int GenItem(int cell, bool falling, int fixedColor = kNoColor);
     void GenColor(int cell, int excluded, bool onlyNormal, int fixedColor);
     void FallOut(int cell);
@@ -179,6 +181,11 @@ public:
     // Achievement counters the game forwards (PHILATELIST, BRAINY).
     int philatelistCount = 0;
     int brainyCount = 0;
+
+    // Columns a piece left since the cascade last looked (bit = column; all
+    // bits for boards wider than 32): only those can fall or need a refill.
+    uint32_t emptiedColumns = 0;
+    void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << (cell % maxCols)); }
 
 private:
     LevelData level;

@@ -9,8 +9,8 @@
 
 namespace match_three {
 
-int Cascade::DestroyCombines(int combo, bool knownToHaveRuns) {
-    const std::vector<const Combine*>& combined = combineManager.GetCombine(board, knownToHaveRuns);
+int Cascade::DestroyCombines(int combo, const Matching::Planes* planes) {
+    const std::vector<const Combine*>& combined = combineManager.GetCombine(board, planes);
     if (combined.empty()) return 0;
     const int firstColor = board.ColorAt(combined.front()->items.front());
     // The "click" group rises with the combo, up to its seventh clip; -1 asks
@@ -40,8 +40,9 @@ int Cascade::DestroyCombines(int combo, bool knownToHaveRuns) {
 // A column of plain squares closes up in one sweep (the same result: no
 // column is 20 squares high); one with holes or obstacles takes the passes,
 // stopping early once a pass moves nothing there.
-void Cascade::Fall() {
+void Cascade::Fall(uint32_t columns) {
     for (int col = 0; col < board.maxCols; ++col) {
+        if (col < 32 && !(columns & (1u << col))) continue;
         bool plain = true;
         for (int row = 0; row < board.maxRows && plain; ++row) {
             const Square& square = board.SquareAt(board.Index(col, row));
@@ -119,13 +120,15 @@ CascadeResult Cascade::FallingDown() {
     int combo = 0;
     board.Wait(0.1f);
     const Matching matching(board);
-    bool runs = false;
+    // The colour planes of the settled board, built at the end of a step and
+    // read by the next step's combines.
+    Matching::Planes planes;
     for (int step = 0;; ++step) {
         if (step == kMaxSteps) {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
             break;
         }
-        const int destroyed = DestroyCombines(combo + 1, runs);
+        const int destroyed = DestroyCombines(combo + 1, step == 0 ? nullptr : &planes);
         if (destroyed > 0) ++combo;
         result.destroyed += destroyed;
         for (const int cell : board.destroyAnyway) {
@@ -137,11 +140,14 @@ CascadeResult Cascade::FallingDown() {
         board.destroyAnyway.clear();
         board.lastDraggedItem = 0;
         if (stepObserver) stepObserver();
-        Fall();
+        // Only where a piece left can anything fall or need a new piece.
+        const uint32_t emptied = board.emptiedColumns | (step == 0 ? ~0u : 0u);
+        board.emptiedColumns = 0;
+        Fall(emptied);
         if (!slid) board.Wait(0.2f);
         CheckIngredient();
         board.Wait(0.2f);
-        board.GenerateNewItems(true);
+        board.GenerateNewItems(true, emptied | board.emptiedColumns);
         regeneration.RegenMatches(true);
         board.Wait(0.1f);
         // Every piece has landed. A slide needs an empty square that takes pieces.
@@ -163,7 +169,8 @@ CascadeResult Cascade::FallingDown() {
             for (Item& item : board.itemsArray) item.falling = false;
         }
         if (!board.destroyAnyway.empty()) slid = true;
-        runs = matching.AnyRun();
+        Matching::BuildPlanes(board, false, planes);
+        const bool runs = planes.valid ? Matching::HasRun(board, planes) : matching.AnyRun();
         if (!runs && !slid) break;
         board.Wait(0.1f);
     }

@@ -33,13 +33,13 @@ public:
     // Called after every combine step of a cascade (a scene may follow it).
     void SetStepObserver(std::function<void()> observer) { stepObserver = std::move(observer); }
 
-    // Steps of the cascade, public for tests.
-    void Fall();
+    // Steps of the cascade, public for tests. Fall() takes every column.
+    void Fall(uint32_t columns = ~0u);
     void CheckIngredient();
     void GrowThrivingBlock();
 
 private:
-    int DestroyCombines(int combo, bool knownToHaveRuns);
+    int DestroyCombines(int combo, const Matching::Planes* planes);
 
     Board& board;
     Regeneration& regeneration;

@@ -18,7 +18,7 @@ int CombineManager::NewCombine() {
 // candidates, row runs by row, column runs by column; a piece outside any
 // column run of three keeps a short column combine, which never merges (-1
 // in `dic`).
-void CombineManager::ScanRuns(const Board& board, bool columns) {
+void CombineManager::ScanRuns(const Board& board, bool columns, const Matching::Planes& planes) {
     const int cols = board.maxCols;
     const int rows = board.maxRows;
     const auto color = [&](int cell) {
@@ -27,14 +27,9 @@ void CombineManager::ScanRuns(const Board& board, bool columns) {
     };
     // Where runs start, in scan order.
     starts.clear();
-    if (board.Cells() <= 64) {
-        uint64_t planes[Board::kPieceLooks] = {};
-        for (int cell = 0; cell < board.Cells(); ++cell) {
-            const int k = color(cell);
-            if (k >= 0 && k < Board::kPieceLooks) planes[k] |= uint64_t{1} << cell;
-        }
+    if (planes.valid) {
         uint64_t first = 0;
-        for (const uint64_t p : planes) {
+        for (const uint64_t p : planes.bits) {
             if (!columns) {
                 const uint64_t three = p & (p >> 1) & (p >> 2) & board.RowRunStarts();
                 first |= three & ~(three << 1);
@@ -93,14 +88,17 @@ void CombineManager::SetNextItemType(Board& board, const Combine& combine) {
     }
 }
 
-const std::vector<const Combine*>& CombineManager::GetCombine(Board& board, bool knownToHaveRuns) {
+const std::vector<const Combine*>& CombineManager::GetCombine(Board& board, const Matching::Planes* given) {
     combines.clear();
-    if (!knownToHaveRuns && !Matching::HasRun(board, false)) return combines;
+    Matching::Planes own;
+    if (given == nullptr) Matching::BuildPlanes(board, false, own);
+    const Matching::Planes& planes = given != nullptr ? *given : own;
+    if (planes.valid && !Matching::HasRun(board, planes)) return combines;
     tempCombines.clear();
     poolUsed = 0;
     dic.assign(static_cast<size_t>(board.Cells()), -1);
-    ScanRuns(board, false);
-    ScanRuns(board, true);
+    ScanRuns(board, false, planes);
+    ScanRuns(board, true, planes);
     if (tempCombines.empty()) return combines;
 
     used.assign(static_cast<size_t>(poolUsed) + tempCombines.size() + 1, 0);

@@ -22,12 +22,12 @@ public:
     // were merged), then the unmerged runs in scan order: row runs by row,
     // then column runs by column. Applies the five-piece rule to `board`.
     // The returned list points into storage the next call reuses.
-    // `knownToHaveRuns` skips the quick run test for a caller that just made it.
-    const std::vector<const Combine*>& GetCombine(Board& board, bool knownToHaveRuns = false);
+    // `planes`: the board's colour planes when the caller just built them.
+    const std::vector<const Combine*>& GetCombine(Board& board, const Matching::Planes* planes = nullptr);
 
 private:
     int NewCombine();
-    void ScanRuns(const Board& board, bool columns);
+    void ScanRuns(const Board& board, bool columns, const Matching::Planes& planes);
     void SetNextItemType(Board& board, const Combine& combine);
 
     std::vector<Combine> pool;     // every combine made by this call

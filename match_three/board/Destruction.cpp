@@ -14,6 +14,7 @@ void Board::DestroyItem(int cell, bool showScore) {
     const Item piece = ItemAt(cell);
     const Square& square = SquareAt(cell);
     ItemAt(cell) = Item{};
+    MarkEmptied(cell);
     Emit(BoardEvent{BoardEventKind::PieceDestroyed, piece.id, square.col, square.row, -1, -1, piece.COLOR});
     if (piece.timeBonus && status == GameState::Playing) Limit += 5;
     CheckCollectedTarget(cell, &piece);

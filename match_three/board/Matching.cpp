@@ -68,31 +68,43 @@ std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches
 
 bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
 
+void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes) {
+    planes = Planes{};
+    if (board.Cells() > 64) return;
+    for (int cell = 0; cell < board.Cells(); ++cell) {
+        const Item& item = board.ItemAt(cell);
+        if (item.id == 0 || item.IsIngredient() || (onlyNew && !item.justCreatedItem)) continue;
+        if (item.COLOR >= 0 && item.COLOR < Board::kPieceLooks) planes.bits[item.COLOR] |= uint64_t{1} << cell;
+    }
+    planes.valid = true;
+}
+
+// A run is a bit with its two right neighbours (in the same row) or its two
+// lower ones.
+bool Matching::HasRun(const Board& board, const Planes& planes) {
+    const uint64_t rowStarts = board.RowRunStarts();
+    const int down = board.maxCols, down2 = 2 * board.maxCols;
+    for (const uint64_t p : planes.bits) {
+        if ((p & (p >> 1) & (p >> 2) & rowStarts) != 0) return true;
+        if (down2 < 64 && (p & (p >> down) & (p >> down2)) != 0) return true;
+    }
+    return false;
+}
+
 bool Matching::HasRun(const Board& board, bool onlyNew) {
     const int cols = board.maxCols;
     const int rows = board.maxRows;
+    if (board.Cells() <= 64) {
+        Planes planes;
+        BuildPlanes(board, onlyNew, planes);
+        return HasRun(board, planes);
+    }
     const auto key = [&](int cell) {
         const Item& item = board.ItemAt(cell);
         if (item.id == 0 || item.IsIngredient()) return kNoColor;
         if (onlyNew && !item.justCreatedItem) return kNoColor;
         return item.COLOR;
     };
-    if (board.Cells() <= 64) {
-        // One bit plane per colour, bit = cell: a run is a bit with its two
-        // right neighbours (in the same row) or its two lower ones.
-        uint64_t planes[Board::kPieceLooks] = {};
-        for (int cell = 0; cell < board.Cells(); ++cell) {
-            const int k = key(cell);
-            if (k >= 0 && k < Board::kPieceLooks) planes[k] |= uint64_t{1} << cell;
-        }
-        const uint64_t rowStarts = board.RowRunStarts();
-        const int down = cols, down2 = 2 * cols;
-        for (const uint64_t p : planes) {
-            if ((p & (p >> 1) & (p >> 2) & rowStarts) != 0) return true;
-            if (down2 < 64 && (p & (p >> down) & (p >> down2)) != 0) return true;
-        }
-        return false;
-    }
     // Rows (step 1 along a row), then columns (step maxCols down a column).
     const auto lines = [&](int count, int length, int lineStep, int cellStep) {
         for (int line = 0; line < count; ++line) {

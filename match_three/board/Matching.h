@@ -34,6 +34,15 @@ public:
     // created ones with `onlyNew`).
     static bool HasRun(const Board& board, bool onlyNew);
 
+    // One bit plane per colour (bit = cell) of the normal pieces, for boards
+    // of up to 64 squares; `valid` is false on larger boards.
+    struct Planes {
+        uint64_t bits[Board::kPieceLooks] = {};
+        bool valid = false;
+    };
+    static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes);
+    static bool HasRun(const Board& board, const Planes& planes);
+
 private:
     bool Joins(int cell, int color, const CellList& table) const;
     void Run(int cell, int color, CellList& table, FindSeparating direction) const;

@@ -6,9 +6,12 @@
 
 namespace match_three {
 
-void Board::GenerateNewItems(bool falling) {
+void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
+
+void Board::GenerateNewItems(bool falling, uint32_t columns) {
     const bool preset = !falling && willSetWoodPresetColors && !hasSetPresetColors;
     for (int col = 0; col < maxCols; ++col) {
+        if (col < 32 && !(columns & (1u << col))) continue;
         for (int row = maxRows - 1; row >= 0; --row) {
             const int cell = Index(col, row);
             const Square& square = SquareAt(cell);
@@ -91,6 +94,7 @@ void Board::MoveItem(int from, int to, BoardEventKind how) {
     Item& moved = ItemAt(to);
     moved = ItemAt(from);
     ItemAt(from) = Item{};
+    MarkEmptied(from);
     if (recordEvents) {
         const Square& a = SquareAt(from);
         const Square& b = SquareAt(to);
