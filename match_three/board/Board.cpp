@@ -45,6 +45,19 @@ void Board::Load(const LevelData& data) {
         for (int row = 0; row < maxRows; ++row)
             for (int col = 0; col + 2 < maxCols; ++col) rowRunStarts |= uint64_t{1} << Index(col, row);
     }
+    searchRowOk.fill(0);
+    searchColOk.fill(0);
+    if (Cells() <= 64) {
+        for (int col = 0; col < maxCols; ++col) {
+            for (int row = 0; row < maxRows; ++row) {
+                const uint64_t bit = uint64_t{1} << (col * maxRows + row);
+                for (int d = -2; d <= 2; ++d) {
+                    if (row + d >= 0 && row + d < maxRows) searchRowOk[static_cast<size_t>(d + 2)] |= bit;
+                    if (col + d >= 0 && col + d < maxCols) searchColOk[static_cast<size_t>(d + 2)] |= bit;
+                }
+            }
+        }
+    }
     squaresArray.assign(static_cast<size_t>(Cells()), Square{});
     itemsArray.assign(static_cast<size_t>(Cells()), Item{});
     destroyAnyway.clear();

@@ -68,6 +68,10 @@ public:
     // Boards of up to 64 squares: the cells (bit = cell) with two more cells
     // to their right in the same row.
     uint64_t RowRunStarts() const { return rowRunStarts; }
+    // Boards of up to 64 squares, bit = col * maxRows + row (the move search's
+    // order): entry d + 2 holds the cells whose row (column) + d lies on the board.
+    const std::array<uint64_t, 5>& SearchRowOk() const { return searchRowOk; }
+    const std::array<uint64_t, 5>& SearchColOk() const { return searchColOk; }
     int Index(int col, int row) const { return col + row * maxCols; }
     // -1 off the board; with `safe` the coordinates are clamped into it.
     int GetSquare(int col, int row, bool safe = false) const;
@@ -192,6 +196,8 @@ private:
     engine::Random random;
     GameState status = GameState::Map;
     uint64_t rowRunStarts = 0;
+    std::array<uint64_t, 5> searchRowOk{};
+    std::array<uint64_t, 5> searchColOk{};
     int nextItemId = 1;
 
     friend class Cascade;

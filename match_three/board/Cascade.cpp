@@ -43,12 +43,7 @@ int Cascade::DestroyCombines(int combo, const Matching::Planes* planes) {
 void Cascade::Fall(uint32_t columns) {
     for (int col = 0; col < board.maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
-        bool plain = true;
-        for (int row = 0; row < board.maxRows && plain; ++row) {
-            const Square& square = board.SquareAt(board.Index(col, row));
-            plain = !square.IsNone() && !square.IsFilled();
-        }
-        if (plain) {
+        if (col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col)) {
             int free = board.maxRows - 1;
             for (int row = board.maxRows - 1; row >= 0; --row) {
                 const int cell = board.Index(col, row);
@@ -70,6 +65,14 @@ void Cascade::Fall(uint32_t columns) {
             if (!moved) break;
         }
     }
+}
+
+bool Cascade::IsPlainColumn(int col) const {
+    for (int row = 0; row < board.maxRows; ++row) {
+        const Square& square = board.SquareAt(board.Index(col, row));
+        if (square.IsNone() || square.IsFilled()) return false;
+    }
+    return true;
 }
 
 void Cascade::CheckIngredient() {
@@ -115,6 +118,11 @@ CascadeResult Cascade::FallingDown() {
     }
     running = true;
     result.ran = true;
+    // Squares only open up during a cascade (an obstacle knocked off), so a
+    // column plain at its start stays plain; a stale "not plain" only means
+    // the slower passes.
+    plainColumns = 0;
+    for (int col = 0; col < board.maxCols && col < 32; ++col) plainColumns |= IsPlainColumn(col) ? (1u << col) : 0u;
     board.dragBlocked = true;
     bool slid = false;
     int combo = 0;

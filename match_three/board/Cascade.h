@@ -35,6 +35,7 @@ public:
 
     // Steps of the cascade, public for tests. Fall() takes every column.
     void Fall(uint32_t columns = ~0u);
+    bool IsPlainColumn(int col) const;
     void CheckIngredient();
     void GrowThrivingBlock();
 
@@ -45,6 +46,7 @@ private:
     Regeneration& regeneration;
     CombineManager combineManager;
     bool running = false;
+    uint32_t plainColumns = 0;  // bit = column without holes or obstacles, taken when a cascade starts
     std::function<void()> stepObserver;
 };
 

@@ -71,10 +71,12 @@ bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
 void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes) {
     planes = Planes{};
     if (board.Cells() > 64) return;
+    // Without branches: a cell that does not count lands in plane 0 as a zero bit.
     for (int cell = 0; cell < board.Cells(); ++cell) {
         const Item& item = board.ItemAt(cell);
-        if (item.id == 0 || item.IsIngredient() || (onlyNew && !item.justCreatedItem)) continue;
-        if (item.COLOR >= 0 && item.COLOR < Board::kPieceLooks) planes.bits[item.COLOR] |= uint64_t{1} << cell;
+        const bool counts = item.id != 0 && !item.IsIngredient() && (!onlyNew || item.justCreatedItem) &&
+                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
     }
     planes.valid = true;
 }

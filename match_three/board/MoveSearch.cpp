@@ -128,16 +128,22 @@ public:
     explicit BitBoard(const Board& board) : board(board), rows(board.maxRows) {
         const int cols = board.maxCols;
         const Bits one = 1;
-        const Bits column = rows >= static_cast<int>(sizeof(Bits) * 8) ? ~Bits(0) : ((one << rows) - 1);
-        for (int col = 0; col < cols; ++col) all |= column << (col * rows);
-        for (int d = -2; d <= 2; ++d) {
-            // Rows r with r + d on the board, in every column.
-            const int low = d < 0 ? -d : 0, high = d > 0 ? rows - d : rows;
-            Bits inColumn = 0;
-            for (int r = low; r < high; ++r) inColumn |= one << r;
-            for (int col = 0; col < cols; ++col) {
-                rowOk[d + 2] |= inColumn << (col * rows);
-                if (col + d >= 0 && col + d < cols) colOk[d + 2] |= column << (col * rows);
+        if constexpr (sizeof(Bits) == 8) {
+            for (int d = 0; d < 5; ++d) {
+                rowOk[d] = board.SearchRowOk()[static_cast<size_t>(d)];
+                colOk[d] = board.SearchColOk()[static_cast<size_t>(d)];
+            }
+        } else {
+            const Bits column = (one << rows) - 1;
+            for (int d = -2; d <= 2; ++d) {
+                // Rows r with r + d on the board, in every column.
+                const int low = d < 0 ? -d : 0, high = d > 0 ? rows - d : rows;
+                Bits inColumn = 0;
+                for (int r = low; r < high; ++r) inColumn |= one << r;
+                for (int col = 0; col < cols; ++col) {
+                    rowOk[d + 2] |= inColumn << (col * rows);
+                    if (col + d >= 0 && col + d < cols) colOk[d + 2] |= column << (col * rows);
+                }
             }
         }
         for (int col = 0; col < cols; ++col) {
@@ -205,7 +211,6 @@ public:
 private:
     const Board& board;
     int rows;
-    Bits all = 0;
     Bits targets = 0;
     Bits rowOk[5] = {};
     Bits colOk[5] = {};
