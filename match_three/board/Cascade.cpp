@@ -155,8 +155,9 @@ CascadeResult Cascade::FallingDown() {
         if (!slid) board.Wait(0.2f);
         CheckIngredient();
         board.Wait(0.2f);
-        board.GenerateNewItems(true, emptied | board.emptiedColumns);
-        regeneration.RegenMatches(true);
+        const uint32_t refilled = emptied | board.emptiedColumns;
+        board.GenerateNewItems(true, refilled);
+        regeneration.RegenMatches(true, refilled);
         board.Wait(0.1f);
         // Every piece has landed. A slide needs an empty square that takes pieces.
         bool gap = false;

@@ -68,9 +68,23 @@ std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches
 
 bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
 
-void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes) {
+void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns) {
     planes = Planes{};
     if (board.Cells() > 64) return;
+    planes.valid = true;
+    const uint32_t everyColumn = board.maxCols >= 32 ? ~0u : (1u << board.maxCols) - 1u;
+    if (board.maxCols <= 32 && (columns & everyColumn) != everyColumn) {
+        for (int col = 0; col < board.maxCols; ++col) {
+            if (!(columns & (1u << col))) continue;
+            for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
+                const Item& item = board.ItemAt(cell);
+                const bool counts = item.id != 0 && !item.IsIngredient() && (!onlyNew || item.justCreatedItem) &&
+                                    static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+                planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+            }
+        }
+        return;
+    }
     // Without branches: a cell that does not count lands in plane 0 as a zero bit.
     for (int cell = 0; cell < board.Cells(); ++cell) {
         const Item& item = board.ItemAt(cell);
@@ -78,7 +92,6 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes) {
                             static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
         planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
     }
-    planes.valid = true;
 }
 
 // A run is a bit with its two right neighbours (in the same row) or its two
@@ -93,12 +106,12 @@ bool Matching::HasRun(const Board& board, const Planes& planes) {
     return false;
 }
 
-bool Matching::HasRun(const Board& board, bool onlyNew) {
+bool Matching::HasRun(const Board& board, bool onlyNew, uint32_t columns) {
     const int cols = board.maxCols;
     const int rows = board.maxRows;
     if (board.Cells() <= 64) {
         Planes planes;
-        BuildPlanes(board, onlyNew, planes);
+        BuildPlanes(board, onlyNew, planes, columns);
         return HasRun(board, planes);
     }
     const auto key = [&](int cell) {

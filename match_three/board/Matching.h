@@ -32,7 +32,7 @@ public:
 
     // Whether the board holds a run of three normal pieces (only among newly
     // created ones with `onlyNew`).
-    static bool HasRun(const Board& board, bool onlyNew);
+    static bool HasRun(const Board& board, bool onlyNew, uint32_t columns = ~0u);
 
     // One bit plane per colour (bit = cell) of the normal pieces, for boards
     // of up to 64 squares; `valid` is false on larger boards.
@@ -40,7 +40,8 @@ public:
         uint64_t bits[Board::kPieceLooks] = {};
         bool valid = false;
     };
-    static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes);
+    // Only the cells of `columns` (bit = column) count.
+    static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns = ~0u);
     static bool HasRun(const Board& board, const Planes& planes);
 
 private:

@@ -146,19 +146,20 @@ public:
                 }
             }
         }
+        // Without branches: what does not count lands in plane 0 as a zero bit.
         for (int col = 0; col < cols; ++col) {
             for (int row = 0; row < rows; ++row) {
                 const int cell = board.Index(col, row);
-                if (!board.HasItem(cell)) continue;
-                const Bits bit = one << (col * rows + row);
+                const Item& item = board.ItemAt(cell);
                 const Square& square = board.SquareAt(cell);
+                const int at = col * rows + row;
+                const bool has = item.id != 0;
                 const bool wire = square.type == SquareTypes::WIREBLOCK;
-                if (!wire && square.CanGoInto()) targets |= bit;
-                const int color = board.ItemAt(cell).COLOR;
-                if (color >= 0 && color < Board::kPieceLooks) {
-                    any[color] |= bit;
-                    if (!wire) movable[color] |= bit;
-                }
+                const bool normal = has && static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+                const int plane = normal ? item.COLOR : 0;
+                targets |= static_cast<Bits>(has && !wire && square.CanGoInto()) << at;
+                any[plane] |= static_cast<Bits>(normal) << at;
+                movable[plane] |= static_cast<Bits>(normal && !wire) << at;
             }
         }
     }

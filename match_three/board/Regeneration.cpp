@@ -27,7 +27,7 @@ void Regeneration::DestroyItems(bool withoutEffects) {
     }
 }
 
-void Regeneration::RegenMatches(bool onlyFalling) {
+void Regeneration::RegenMatches(bool onlyFalling, uint32_t newColumns) {
     if (board.gameStatus() == GameState::RegenLevel) board.Wait(0.5f);
     if (onlyFalling) {
         board.onlyFalling = true;
@@ -36,7 +36,8 @@ void Regeneration::RegenMatches(bool onlyFalling) {
     }
     const Matching matching(board);
     int passes = 0;
-    while (matching.AnyRun()) {
+    const uint32_t columns = onlyFalling ? newColumns : ~0u;
+    while (Matching::HasRun(board, board.onlyFalling, columns)) {
         if (passes++ == maxRecolourPasses) {
             engine::Log::Warning("[LevelManager] runs left after " + std::to_string(maxRecolourPasses) +
                                  " recolour passes: colouring the board run-free");

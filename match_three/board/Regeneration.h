@@ -16,8 +16,9 @@ public:
 
     void ReGenLevel();
     void DestroyItems(bool withoutEffects);
-    // Recolours runs until none is left (only among new pieces with `onlyFalling`).
-    void RegenMatches(bool onlyFalling);
+    // Recolours runs until none is left (only among new pieces with
+    // `onlyFalling`, which then lie in `newColumns`, bit = column).
+    void RegenMatches(bool onlyFalling, uint32_t newColumns = ~0u);
     // The move search found no move: the board regenerates. After
     // kMaxRegenerationsWithoutMove in a row without a move the level is
     // logged as broken and left as it is (false).
