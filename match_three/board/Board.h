@@ -186,8 +186,9 @@ public:
     int philatelistCount = 0;
     int brainyCount = 0;
 
-    // Columns a piece left since the cascade last looked (bit = column; all
-    // bits for boards wider than 32): only those can fall or need a refill.
+    // Columns whose pieces changed since the cascade last looked (bit =
+    // column; all bits for boards wider than 32): only those can fall or
+    // need a refill.
     uint32_t emptiedColumns = 0;
     void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << (cell % maxCols)); }
 

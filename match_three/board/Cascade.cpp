@@ -178,7 +178,13 @@ CascadeResult Cascade::FallingDown() {
             for (Item& item : board.itemsArray) item.falling = false;
         }
         if (!board.destroyAnyway.empty()) slid = true;
-        Matching::BuildPlanes(board, false, planes);
+        // Pieces changed only in the columns emptied this step and those the
+        // falls, refill and slides touched.
+        if (step == 0) {
+            Matching::BuildPlanes(board, false, planes);
+        } else {
+            Matching::UpdatePlanes(board, planes, emptied | board.emptiedColumns);
+        }
         const bool runs = planes.valid ? Matching::HasRun(board, planes) : matching.AnyRun();
         if (!runs && !slid) break;
         board.Wait(0.1f);

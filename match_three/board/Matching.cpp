@@ -94,6 +94,26 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uin
     }
 }
 
+void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns) {
+    if (!planes.valid || board.maxCols > 32) {
+        BuildPlanes(board, false, planes);
+        return;
+    }
+    uint64_t changed = 0;
+    for (int col = 0; col < board.maxCols; ++col) {
+        if (!(columns & (1u << col))) continue;
+        for (int cell = col; cell < board.Cells(); cell += board.maxCols) changed |= uint64_t{1} << cell;
+    }
+    for (uint64_t& p : planes.bits) p &= ~changed;
+    for (uint64_t rest = changed; rest != 0; rest &= rest - 1) {
+        const int cell = __builtin_ctzll(rest);
+        const Item& item = board.ItemAt(cell);
+        const bool counts = item.id != 0 && !item.IsIngredient() &&
+                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+    }
+}
+
 // A run is a bit with its two right neighbours (in the same row) or its two
 // lower ones.
 bool Matching::HasRun(const Board& board, const Planes& planes) {

@@ -43,6 +43,8 @@ public:
     // Only the cells of `columns` (bit = column) count.
     static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns = ~0u);
     static bool HasRun(const Board& board, const Planes& planes);
+    // Brings valid planes up to date after pieces changed only in `columns`.
+    static void UpdatePlanes(const Board& board, Planes& planes, uint32_t columns);
 
 private:
     bool Joins(int cell, int color, const CellList& table) const;

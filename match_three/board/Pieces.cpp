@@ -95,6 +95,7 @@ void Board::MoveItem(int from, int to, BoardEventKind how) {
     moved = ItemAt(from);
     ItemAt(from) = Item{};
     MarkEmptied(from);
+    MarkEmptied(to);
     if (recordEvents) {
         const Square& a = SquareAt(from);
         const Square& b = SquareAt(to);

@@ -63,6 +63,7 @@ void Regeneration::RegenMatches(bool onlyFalling, uint32_t newColumns) {
 // with the two pieces to its left or the two above it; with three colours one
 // is always left.
 void Regeneration::RunFreeColouring() {
+    board.emptiedColumns = ~0u;  // every piece may change colour
     const auto same = [&](int a, int b, int color) {
         return a >= 0 && b >= 0 && board.HasItem(a) && board.HasItem(b) && !board.ItemAt(a).IsIngredient() &&
                board.ItemAt(a).COLOR == color && board.ItemAt(b).COLOR == color;

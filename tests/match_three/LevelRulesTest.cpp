@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "match_three/board/BoardController.h"
 #include "match_three/board/LevelFileReader.h"
+#include "match_three/board/Matching.h"
 
 namespace match_three {
 namespace {
@@ -116,6 +117,8 @@ TEST(LevelRules, LevelOneIsWonByPlayingTheHints) {
                 ASSERT_TRUE(board.ItemAt(hint.target).IsIngredient()) << seed;
                 break;
             }
+            // Every cascade ends on a board without a run.
+            ASSERT_FALSE(Matching(board).AnyRun()) << seed << " move " << moves;
             ++moves;
         }
         EXPECT_EQ(board.gameStatus(), GameState::PreWinAnimations) << seed << " after " << moves;
