@@ -1,0 +1,71 @@
+#include "engine/core/ObjectPool.h"
+
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+ObjectPool::ObjectPool(const GameObject& template_, std::string name, int initialCount, bool persistent)
+    : original(&template_), poolName(std::move(name)) {
+    GameObject* holder = GameObject::Create(poolName);
+    holderObject = holder;
+    if (persistent) GameObject::DontDestroyOnLoad(holder);
+    for (int i = 0; i < initialCount; ++i) Grow();
+}
+
+ObjectPool::~ObjectPool() {
+    if (!Engine::isQuitting) {
+        if (GameObject* holder = holderObject.Get()) GameObject::Destroy(holder);
+    }
+}
+
+GameObject* ObjectPool::Grow() {
+    const GameObject* source = original.Get();
+    GameObject* holder = holderObject.Get();
+    if (!source || !holder) return nullptr;
+    GameObject* copy = GameObject::Instantiate(*source, holder);
+    copy->name = source->name;
+    copy->SetActive(false);
+    copies.emplace_back(copy);
+    return copy;
+}
+
+GameObject* ObjectPool::Get(Vector3 position, float angleZ) {
+    GameObject* free = nullptr;
+    std::erase_if(copies, [](const Handle<GameObject>& h) { return !h; });
+    for (const Handle<GameObject>& handle : copies) {
+        GameObject* copy = handle.Get();
+        if (!copy->activeSelf()) {
+            free = copy;
+            break;
+        }
+    }
+    if (!free) free = Grow();
+    if (!free) return nullptr;
+    Transform* t = free->transform();
+    t->SetPosition(position);
+    t->SetRotation(angleZ);
+    free->SetActive(true);
+    return free;
+}
+
+void ObjectPool::Release(GameObject* object) {
+    if (object) object->SetActive(false);
+}
+
+int ObjectPool::Size() const {
+    int n = 0;
+    for (const Handle<GameObject>& h : copies) n += h ? 1 : 0;
+    return n;
+}
+
+int ObjectPool::ActiveCount() const {
+    int n = 0;
+    for (const Handle<GameObject>& h : copies)
+        if (GameObject* copy = h.Get(); copy && copy->activeSelf()) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// A pool of copies of one template object, for things that appear and vanish
+// many times a second (flying coins, sparkles). The copies live under a
+// holder object named after the pool; a copy is free while it is inactive,
+// so deactivating it is how it goes back. When every copy is in use the pool
+// makes another one.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ObjectPool {
+public:
+    // Makes `initialCount` copies of `original` at once. `persistent` keeps
+    // the holder (and every copy) across scene loads.
+    ObjectPool(const GameObject& original, std::string poolName, int initialCount, bool persistent);
+    ~ObjectPool();
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    // A free copy at `position`, turned by `angleZ` degrees, active. Null
+    // only when the template or the holder is gone.
+    GameObject* Get(Vector3 position, float angleZ);
+    // Hands a copy back (same as deactivating it).
+    static void Release(GameObject* object);
+
+    GameObject* holder() const { return holderObject.Get(); }
+    const std::string& name() const { return poolName; }
+    int Size() const;
+    int ActiveCount() const;
+
+private:
+    GameObject* Grow();
+
+    Handle<GameObject> original;
+    Handle<GameObject> holderObject;
+    std::vector<Handle<GameObject>> copies;
+    std::string poolName;
+};
+
+}  // namespace engine
