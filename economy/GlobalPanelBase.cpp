@@ -327,7 +327,8 @@ void GlobalPanelBase::TweenObjComplete() {
     if (isGlobal && !tweenedImages.empty()) {
         if (GameObject* icon = tweenedImages.front().Get()) {
             landedOn = icon->name;
-            engine::ObjectPool::Release(icon);
+            if (imagePool) imagePool->Release(icon);
+            else icon->SetActive(false);
         }
         tweenedImages.pop_front();
     }

@@ -29,20 +29,22 @@ GameObject* ObjectPool::Grow() {
     copy->name = source->name;
     copy->SetActive(false);
     copies.emplace_back(copy);
+    freeCopies.emplace_back(copy);
     return copy;
 }
 
 GameObject* ObjectPool::Get(Vector3 position, float angleZ) {
     GameObject* free = nullptr;
-    std::erase_if(copies, [](const Handle<GameObject>& h) { return !h; });
-    for (const Handle<GameObject>& handle : copies) {
-        GameObject* copy = handle.Get();
-        if (!copy->activeSelf()) {
-            free = copy;
-            break;
-        }
+    while (!free && !freeCopies.empty()) {
+        GameObject* candidate = freeCopies.back().Get();
+        freeCopies.pop_back();
+        // A copy someone destroyed or took back into use is skipped.
+        if (candidate && !candidate->activeSelf()) free = candidate;
     }
-    if (!free) free = Grow();
+    if (!free && Grow()) {
+        free = freeCopies.back().Get();
+        freeCopies.pop_back();
+    }
     if (!free) return nullptr;
     Transform* t = free->transform();
     t->SetPosition(position);
@@ -52,7 +54,9 @@ GameObject* ObjectPool::Get(Vector3 position, float angleZ) {
 }
 
 void ObjectPool::Release(GameObject* object) {
-    if (object) object->SetActive(false);
+    if (!object) return;
+    object->SetActive(false);
+    freeCopies.emplace_back(object);
 }
 
 int ObjectPool::Size() const {

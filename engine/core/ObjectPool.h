@@ -1,9 +1,9 @@
 #pragma once
 // A pool of copies of one template object, for things that appear and vanish
 // many times a second (flying coins, sparkles). The copies live under a
-// holder object named after the pool; a copy is free while it is inactive,
-// so deactivating it is how it goes back. When every copy is in use the pool
-// makes another one.
+// holder object named after the pool. Release hands a copy back (it is
+// deactivated and kept for the next Get); when no copy is free the pool
+// makes another one, so a burst costs one copy per object at most once.
 #include <string>
 #include <vector>
 
@@ -25,8 +25,8 @@ public:
     // A free copy at `position`, turned by `angleZ` degrees, active. Null
     // only when the template or the holder is gone.
     GameObject* Get(Vector3 position, float angleZ);
-    // Hands a copy back (same as deactivating it).
-    static void Release(GameObject* object);
+    // Hands a copy back: it is deactivated and lent out again later.
+    void Release(GameObject* object);
 
     GameObject* holder() const { return holderObject.Get(); }
     const std::string& name() const { return poolName; }
@@ -39,6 +39,7 @@ private:
     Handle<GameObject> original;
     Handle<GameObject> holderObject;
     std::vector<Handle<GameObject>> copies;
+    std::vector<Handle<GameObject>> freeCopies;
     std::string poolName;
 };
 
