@@ -11,6 +11,7 @@
 #include "economy/counters/ExperienceLevels.h"
 #include "economy/counters/GlobalPanelController.h"
 #include "economy/counters/RoomEntry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -62,7 +63,11 @@ GlobalPanelBase::GlobalPanelBase(const GlobalPanelBase& other)
     : engine::Component(other), type(other.type), isGlobal(other.isGlobal), totalValue(other.totalValue),
       customIconName(other.customIconName) {}
 
-GlobalPanelBase::~GlobalPanelBase() = default;
+GlobalPanelBase::~GlobalPanelBase() {
+    // A second start-up makes new counters; their templates replace these.
+    if (!engine::Engine::isQuitting)
+        if (GameObject* icon = iconTemplate.Get()) GameObject::Destroy(icon);
+}
 
 void GlobalPanelBase::Created(const char* typeName, GlobalPanelType kind) {
     type = kind;
@@ -97,7 +102,9 @@ void GlobalPanelBase::Init() {
     if (!container) throw std::logic_error(LogPrefix() + "Init needs Core.templatesContainer");
     const std::string poolingName = objectPoolingNames[Index(type)];
     if (poolingName.empty()) throw std::logic_error(LogPrefix() + "no icon for this kind of counter");
+    if (GameObject* previous = iconTemplate.Get()) GameObject::Destroy(previous);
     GameObject* icon = GameObject::Create(poolingName, container->gameObject());
+    iconTemplate = icon;
     auto* renderer = icon->AddComponent<engine::SpriteRenderer>();
     const std::string iconName = iconNames[Index(type)];
     if (iconName != "CUSTOM") renderer->sprite = core->iconsAtlas.at(iconName);

@@ -28,6 +28,7 @@ public:
     GlobalPanelType type = GlobalPanelType::Money;
     engine::Handle<engine::GameObject> panel;
     std::unique_ptr<engine::ObjectPool> imagePool;
+    engine::Handle<engine::GameObject> iconTemplate;  // made by Init, under the templates container
     bool isGlobal = true;
     double totalValue = 0;
     std::deque<engine::Handle<engine::GameObject>> tweenedImages;
