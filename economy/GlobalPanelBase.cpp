@@ -15,7 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/services/Random.h"
 #include "engine/tween/Tweens.h"
 #include "flow/start/Core.h"
@@ -37,6 +38,9 @@ namespace {
 
 constexpr double kIgnoredAmount = static_cast<double>(0.001f);
 constexpr float kIconFlightSeconds = 0.8f;
+constexpr float kIconPixels = 96;
+// As the floating texts: 1 world unit is 100 canvas units.
+constexpr float kCanvasUnitsPerWorldUnit = 100;
 constexpr const char* kGlobalTweenId = "global";
 
 int Index(GlobalPanelType type) { return static_cast<int>(type); }
@@ -103,15 +107,19 @@ void GlobalPanelBase::Init() {
     const std::string poolingName = objectPoolingNames[Index(type)];
     if (poolingName.empty()) throw std::logic_error(LogPrefix() + "no icon for this kind of counter");
     if (GameObject* previous = iconTemplate.Get()) GameObject::Destroy(previous);
-    GameObject* icon = GameObject::Create(poolingName, container->gameObject());
+    // The icons are images on the top-layer canvas: sprites in the world are
+    // drawn below every canvas, and the icons must fly over open windows.
+    GameObject* icon = GameObject::Create(poolingName, container->gameObject(), true);
     iconTemplate = icon;
-    auto* renderer = icon->AddComponent<engine::SpriteRenderer>();
+    icon->rectTransform()->sizeDelta = {kIconPixels, kIconPixels};
+    auto* image = icon->AddComponent<engine::Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
     const std::string iconName = iconNames[Index(type)];
-    if (iconName != "CUSTOM") renderer->sprite = core->iconsAtlas.at(iconName);
-    renderer->sortingLayerName = "Overlay Canvas";
-    renderer->sortingOrder = 100;
+    if (iconName != "CUSTOM") image->sprite = core->iconsAtlas.at(iconName);
     icon->transform()->localScale = {0.5f, 0.5f, 0};
-    imagePool = std::make_unique<engine::ObjectPool>(*icon, poolingName + " Pool", 1, true);
+    GameObject* canvas = core->topLayerCanvas.Get();
+    imagePool = std::make_unique<engine::ObjectPool>(*icon, poolingName + " Pool", 1, true, canvas);
     icon->SetActive(false);
     tweenedImages.clear();
 }
@@ -220,13 +228,17 @@ void GlobalPanelBase::FlyIcons(GlobalPanelController& target, double amount, eng
         }
     }
     GameObject* targetObject = target.gameObject();
-    const engine::Vector3 to = targetObject->transform()->position();
+    GameObject* holder = imagePool ? imagePool->holder() : nullptr;
+    const engine::Vector3 targetWorld = targetObject->transform()->position();
+    const engine::Vector2 to = holder ? holder->transform()->InverseTransformPoint(targetWorld).XY() : targetWorld.XY();
     const std::string targetName = InstanceName(targetObject);
     engine::Random& random = engine::Random::Shared();
-    float x = from.x, y = from.y;
+    // fromPosition is in world units; the icons move in canvas units.
+    float x = from.x * kCanvasUnitsPerWorldUnit, y = from.y * kCanvasUnitsPerWorldUnit;
     for (int i = 0; i < count; ++i) {
         GameObject* icon = imagePool ? imagePool->Get({x, y, 0}, random.Range(0.0f, 360.0f)) : nullptr;
-        if (!icon) {
+        engine::RectTransform* rect = icon ? icon->rectTransform() : nullptr;
+        if (!rect) {
             engine::Log::Warning(LogPrefix() + "no icon to fly; the number jumps instead");
             TweenObjComplete();
             return;
@@ -234,20 +246,13 @@ void GlobalPanelBase::FlyIcons(GlobalPanelController& target, double amount, eng
         icon->name = targetName;
         if (std::string(iconNames[Index(type)]) == "CUSTOM") {
             Core* core = TheCore();
-            auto found = core ? core->iconsAtlas.find(customIconName) : decltype(core->iconsAtlas.end()){};
-            if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>(); renderer && core &&
-                                                                               found != core->iconsAtlas.end())
-                renderer->sprite = found->second;
+            auto* image = icon->GetComponent<engine::Image>();
+            if (core && image)
+                if (auto found = core->iconsAtlas.find(customIconName); found != core->iconsAtlas.end())
+                    image->sprite = found->second;
         }
-        engine::Transform* moved = icon->transform();
-        engine::Handle<engine::Transform> movedHandle(moved);
         engine::Handle<GlobalPanelBase> self(this);
-        engine::Tweens::To<engine::Vector3>(
-            [movedHandle] { return movedHandle ? movedHandle->position() : engine::Vector3{}; },
-            [movedHandle](engine::Vector3 p) {
-                if (engine::Transform* t = movedHandle.Get()) t->SetPosition(p);
-            },
-            to, kIconFlightSeconds)
+        engine::UiTweens::AnchorPos(*rect, to, kIconFlightSeconds)
             .SetEase(engine::Ease::InQuart)
             .SetUpdate(true)
             .SetId(engine::TweenId(std::string(kGlobalTweenId)))
@@ -256,8 +261,8 @@ void GlobalPanelBase::FlyIcons(GlobalPanelController& target, double amount, eng
             });
         tweenedImages.emplace_back(icon);
         ++target.objTweenedToThisWidget;
-        x += -0.3f + random.Range(0.0f, 0.6f);
-        y += -0.3f + random.Range(0.0f, 0.6f);
+        x += (-0.3f + random.Range(0.0f, 0.6f)) * kCanvasUnitsPerWorldUnit;
+        y += (-0.3f + random.Range(0.0f, 0.6f)) * kCanvasUnitsPerWorldUnit;
     }
 }
 

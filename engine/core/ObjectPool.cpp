@@ -7,11 +7,12 @@
 
 namespace engine {
 
-ObjectPool::ObjectPool(const GameObject& template_, std::string name, int initialCount, bool persistent)
+ObjectPool::ObjectPool(const GameObject& template_, std::string name, int initialCount, bool persistent,
+                       GameObject* parent)
     : original(&template_), poolName(std::move(name)) {
-    GameObject* holder = GameObject::Create(poolName);
+    GameObject* holder = GameObject::Create(poolName, parent, template_.rectTransform() != nullptr);
     holderObject = holder;
-    if (persistent) GameObject::DontDestroyOnLoad(holder);
+    if (persistent && !parent) GameObject::DontDestroyOnLoad(holder);
     for (int i = 0; i < initialCount; ++i) Grow();
 }
 
@@ -46,9 +47,13 @@ GameObject* ObjectPool::Get(Vector3 position, float angleZ) {
         freeCopies.pop_back();
     }
     if (!free) return nullptr;
-    Transform* t = free->transform();
-    t->SetPosition(position);
-    t->SetRotation(angleZ);
+    if (RectTransform* rect = free->rectTransform()) {
+        rect->anchoredPosition = position.XY();
+        rect->UpdateLocalPosition();
+    } else {
+        free->transform()->localPosition = position;
+    }
+    free->transform()->localRotation = angleZ;
     free->SetActive(true);
     return free;
 }

@@ -16,14 +16,16 @@ namespace engine {
 class ObjectPool {
 public:
     // Makes `initialCount` copies of `original` at once. `persistent` keeps
-    // the holder (and every copy) across scene loads.
-    ObjectPool(const GameObject& original, std::string poolName, int initialCount, bool persistent);
+    // the holder (and every copy) across scene loads; with a parent the
+    // holder is its child (a canvas, for UI copies) and shares its lifetime.
+    ObjectPool(const GameObject& original, std::string poolName, int initialCount, bool persistent,
+               GameObject* parent = nullptr);
     ~ObjectPool();
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    // A free copy at `position`, turned by `angleZ` degrees, active. Null
-    // only when the template or the holder is gone.
+    // A free copy at `position` (in the holder's space), turned by `angleZ`
+    // degrees, active. Null only when the template or the holder is gone.
     GameObject* Get(Vector3 position, float angleZ);
     // Hands a copy back: it is deactivated and lent out again later.
     void Release(GameObject* object);

@@ -16,6 +16,7 @@
 #include "economy/AchievementsManager.h"
 #include "economy/CoinsManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "economy/DialogueManager.h"
 #include "economy/ExperienceManager.h"
 #include "economy/GemsManager.h"
@@ -164,7 +165,7 @@ TEST_F(CoreInitTest, FirstStartWithoutASaveInstallsANewRecordAndBuildsThePersist
     engine::Transform* coinImage = container->Find("Coin Image");
     ASSERT_NE(coinImage, nullptr);
     EXPECT_FALSE(coinImage->gameObject()->activeSelf());
-    EXPECT_EQ(coinImage->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite.name, "money");
+    EXPECT_EQ(coinImage->gameObject()->GetComponent<engine::Image>()->sprite.name, "money");
     ASSERT_NE(core->coinsManager->imagePool, nullptr);
     EXPECT_EQ(core->coinsManager->imagePool->holder()->name, "Coin Image Pool");
     EXPECT_TRUE(IsPersistent(core->coinsManager->imagePool->holder()));

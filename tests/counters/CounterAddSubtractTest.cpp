@@ -4,7 +4,7 @@
 #include "core/utilities/RewardGrants.h"
 #include "core/utilities/Utilities.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "tests/counters/CountersWorld.h"
 
 namespace {
@@ -118,7 +118,7 @@ TEST_F(CounterAddTest, GemAndExperienceGrantsHaveTheirOwnBoxesIconsAndTexts) {
     EXPECT_EQ(record->totalGems, 7);
     EXPECT_EQ(FloatingTexts(), std::vector<std::string>{"+ 7 <sprite name=\"gem\">"});
     EXPECT_EQ(core->gemsManager->tweenedImages.size(), 3u);
-    EXPECT_EQ(core->gemsManager->tweenedImages.front()->GetComponent<engine::SpriteRenderer>()->sprite.name, "gem");
+    EXPECT_EQ(core->gemsManager->tweenedImages.front()->GetComponent<engine::Image>()->sprite.name, "gem");
 
     core->expManager->Add(30, true, {0, 0});
     engine::GameObject* exp = FirstTopLayerChild();
