@@ -95,12 +95,10 @@ TEST_F(CounterAddTest, IconsLandOldestFirstAndAnIconWhoseBoxWasUnboundRefreshesN
     CoinsPanelController* first = PlaceCoinsBox(true);
     core->coinsManager->Add(5, true, {0, 0});
     ASSERT_EQ(first->objTweenedToThisWidget, 3u);
-    const std::string firstName = core->coinsManager->tweenedImages.front()->name;
 
     // Another box takes over while the icons fly.
     CoinsPanelController* second = PlaceCoinsBox(true);
     const double shown = second->valueDisplayed;
-    core->coinsManager->tweenedImages.front()->name = firstName;
     Seconds(0.85f);
     EXPECT_TRUE(core->coinsManager->tweenedImages.empty());
     EXPECT_EQ(core->coinsManager->imagePool->ActiveCount(), 0);  // all back in the pool
