@@ -14,6 +14,7 @@
 #include "economy/requirements/EconomyRequirements.h"
 #include "economy/FeaturesManager.h"
 #include "economy/GemsManager.h"
+#include "economy/counters/CounterStartup.h"
 #include "economy/LevelingManager.h"
 #include "economy/SpecialOfferManager.h"
 #include "economy/StorageManager.h"
@@ -69,6 +70,7 @@ void RegisterGameManagers() {
         AddTo(core, core.gemsManager);
         AddTo(core, core.expManager);
         AddTo(core, core.cooldownManager);
+        ConnectCounters(core);
     };
     r.storage = [](Core& core) { AddTo(core, core.storageManager); };
     r.tipsAndFacts = [](Core& core) { AddTo(core, core.tipsAndFactsManager); };

@@ -5,6 +5,7 @@
 #include "economy/AchievementTeaserController.h"
 #include "economy/DialogueManager.h"
 #include "economy/LevelingTemplates.h"
+#include "economy/counters/CounterTemplates.h"
 #include "engine/core/Resources.h"
 #include "flow/start/Templates.h"
 #include "game/devtools/ConsoleMenu.h"
@@ -48,4 +49,5 @@ void RegisterGameTemplates() {
     Resources::RegisterTemplate("AllScene/DialogueManager", BuildDialogueManager);
     Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
     RegisterLevelingTemplates();
+    RegisterCounterTemplates();
 }
