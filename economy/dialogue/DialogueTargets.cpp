@@ -62,8 +62,9 @@ std::vector<GameObject*> AllNamed(const std::string& name) {
 Vector2 KeepBoxOnScreen(const engine::RectTransform& box, Vector2 position) {
     const engine::Rect frame = box.ParentRect();
     const Vector2 half = box.sizeDelta * 0.5f;
-    const float limit = std::max(0.0f, frame.width * 0.5f - half.x);
-    return {std::clamp(position.x, -limit, limit), position.y};
+    const float limitX = std::max(0.0f, frame.width * 0.5f - half.x);
+    const float limitY = std::max(0.0f, frame.height * 0.5f - half.y);
+    return {std::clamp(position.x, -limitX, limitX), std::clamp(position.y, -limitY, limitY)};
 }
 
 }  // namespace DialogueTargets

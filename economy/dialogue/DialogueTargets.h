@@ -26,7 +26,8 @@ Placement Locate(const engine::GameObject& target, const engine::GameObject* ref
 std::vector<engine::GameObject*> AllNamed(const std::string& name);
 
 // The line's position, moved just enough that the whole box stays inside
-// the design frame (some lines were placed for a wider screen).
+// the design frame (some lines were placed for a larger screen). The box is
+// anchored in the middle of the frame.
 engine::Vector2 KeepBoxOnScreen(const engine::RectTransform& box, engine::Vector2 position);
 
 }  // namespace DialogueTargets

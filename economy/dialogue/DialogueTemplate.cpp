@@ -19,7 +19,6 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kBoxSize{640, 176};
-constexpr float kTopMargin = 10;
 
 GameObject* Picture(const std::string& name, GameObject* parent, const char* sprite, Vector2 size, Vector2 at = {}) {
     GameObject* o = DialogKit::UiObject(name, parent, size, at);
@@ -64,12 +63,10 @@ GameObject* BuildDialogueManager(GameObject* parent) {
     GameObject* root = FullFrame("DialogueManager", parent);
     auto* dialogue = root->AddComponent<DialogueManager>();
 
-    // The box hangs from the top edge; a line's position moves it from there.
+    // The box sits in the middle, clear of the bars along the top and bottom
+    // edges that lines point at; a line's position moves it from there.
     GameObject* container = DialogKit::UiObject("Container", root, kBoxSize);
     auto* box = container->rectTransform();
-    box->anchorMin = box->anchorMax = {0.5f, 1};
-    box->pivot = {0.5f, 1};
-    box->anchoredPosition = {0, -kTopMargin};
     dialogue->rectTransform = box;
 
     GameObject* charBG = Picture("Char BG", container, "dialogue_portrait_bg", {150, 150}, {-236, -8});
