@@ -213,8 +213,10 @@ void DialogueManager::ShowDialogue(const std::string& text, CharacterID characte
     secondButtonAction = secondAction;
 
     if (container) container->anchoredPosition = DialogueTargets::KeepBoxOnScreen(*container, position);
-    if (aboveWindow) transform()->SetAsLastSibling();
-    else transform()->SetAsFirstSibling();
+    if (gameObject()) {
+        if (aboveWindow) transform()->SetAsLastSibling();
+        else transform()->SetAsFirstSibling();
+    }
 
     if (container) {
         engine::Tweens::KillTarget(engine::ObjectHandle(container));
