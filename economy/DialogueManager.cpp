@@ -168,6 +168,10 @@ void DialogueManager::ShowLine(int dialogueId, int dialogueCounter, bool force) 
 
     Call(host.clearUnblockableObjects);
     const bool releasedSome = ReleaseClickableObjects(line.ForceClickObject_);
+    // The box shares the overlay canvas with the windows (so a line can sit
+    // below or above them), which is under the blocker: its buttons are
+    // released like the line's own objects.
+    if (engine::RectTransform* box = rectTransform.Get()) Call(host.setUnblockableObject, box->gameObject());
     if (event.Skippable_) ShowSkipButton();
 
     const std::string firstLabel = Translate(line.Button_1_Key_);

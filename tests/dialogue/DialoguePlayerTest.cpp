@@ -56,7 +56,7 @@ TEST_F(DialogueWorld, AnEventPlaysThroughItsButtonsAndTriggers) {
         }
         if (std::string(s.what) == "ready") {
             EXPECT_TRUE(ArrowShown());
-            EXPECT_EQ(released, (std::vector<std::string>{"Target"}));
+            EXPECT_EQ(released, (std::vector<std::string>{"Target", "Container"}));
         }
         if (std::string(s.what) == "tapped") {
             EXPECT_FALSE(ArrowShown());
@@ -177,7 +177,7 @@ TEST_F(DialogueWorld, AnInactiveObjectIsNotReleased) {
     dialogue->OnButtonClick("button1");
     dialogue->DialogueEvent.Raise("ready");
     EXPECT_TRUE(dialogue->IsShowing());
-    EXPECT_EQ(released, (std::vector<std::string>{"Target"}));
+    EXPECT_EQ(released, (std::vector<std::string>{"Target", "Container"}));
 }
 
 TEST_F(DialogueWorld, ALineAboveWindowsStaysOnTopOfTheOverlay) {

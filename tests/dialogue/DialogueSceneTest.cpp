@@ -8,8 +8,10 @@
 #include "core/utilities/RequirementKeys.h"
 #include "economy/DialogueManager.h"
 #include "engine/art/SpriteProvider.h"
+#include "engine/core/Input.h"
 #include "engine/automation/ShownTexts.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Presentation.h"
@@ -40,6 +42,7 @@ protected:
             coins->rectTransform()->sizeDelta = {200, 60};
             coins->rectTransform()->anchoredPosition = {-380, 250};
             coins->AddComponent<engine::Image>(engine::Sprite("ui_panel"));
+            coins->AddComponent<engine::Button>();
         });
     }
     void TearDown() override {
@@ -84,6 +87,24 @@ TEST_F(DialogueScene, TheFirstRoundGreetsANewPlayerByName) {
     EXPECT_TRUE(Shown("NEXT"));
     EXPECT_FALSE(Shown("(player_name)"));
     Shot("dwellory_dialogue_EN.png");
+    // The box is above the input block: a tap on its button goes on.
+    auto at = backend.ScreenPointOf(*dialogue->firstButton->gameObject());
+    ASSERT_TRUE(at);
+    engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, *at});
+    Frames();
+    engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, *at});
+    Frames();
+    EXPECT_EQ(dialogue->currentDialogueCounter, 1);
+    // ...while the scene behind it stays blocked.
+    int sceneClicks = 0;
+    engine::GameObject* coins = engine::GameObject::Find("Coins Panel", false);
+    coins->GetComponent<engine::Button>()->onClick.Subscribe([&] { ++sceneClicks; });
+    auto coinsAt = backend.ScreenPointOf(*coins);
+    engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, *coinsAt});
+    Frames();
+    engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, *coinsAt});
+    Frames();
+    EXPECT_EQ(sceneClicks, 0);
 
     engine::Localization::Instance().SetLanguage("DE");
     dialogue->EndDialogue();
