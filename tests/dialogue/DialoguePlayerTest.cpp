@@ -4,6 +4,8 @@
 // objects are missing.
 #include <climits>
 
+#include "core/RoomID.h"
+
 #include "engine/ui/Image.h"
 #include "tests/dialogue/DialogueWorld.h"
 
@@ -117,6 +119,30 @@ TEST_F(DialogueWorld, EventsStartInTableOrderOnceUnlessForced) {
     Settings::showTutorials = false;
     EXPECT_FALSE(dialogue->CheckForAvailableTutorial(false));
     Settings::showTutorials = true;
+}
+
+TEST_F(DialogueWorld, AnEventStartedByCodeIsLeftToItsCode) {
+    passing = {3};
+    Record().currentRoom = static_cast<int>(RoomID::FrontPorch);
+    EXPECT_FALSE(dialogue->CheckForAvailableTutorial(true));
+    EXPECT_FALSE(dialogue->IsShowing());
+    // The direct check reads the list without its marker.
+    EXPECT_TRUE(dialogue->ShowDialogueIfMetRequirement(2));
+    EXPECT_EQ(dialogue->currentDialogueId, 2);
+    EXPECT_EQ(BoxText(), "Six");
+    dialogue->EndDialogue();
+    EXPECT_FALSE(dialogue->ShowDialogueIfMetRequirement(2));  // shown now
+}
+
+TEST_F(DialogueWorld, TheRoomAnEventWaitsForIsNamedByItsFailingRequirement) {
+    passing = {3};
+    Record().currentRoom = static_cast<int>(RoomID::LivingRoom);
+    EXPECT_EQ(dialogue->CheckForForceDecorRoom(2), static_cast<int>(RoomID::FrontPorch));
+    passing = {};  // the first failing one is another key
+    EXPECT_EQ(dialogue->CheckForForceDecorRoom(2), -1);
+    passing = {3};
+    Record().currentRoom = static_cast<int>(RoomID::FrontPorch);
+    EXPECT_EQ(dialogue->CheckForForceDecorRoom(2), -1);  // nothing fails
 }
 
 TEST_F(DialogueWorld, ASecondStartWhileAnEventRunsIsIgnoredAndLogged) {

@@ -37,10 +37,12 @@ inline DialogueDataRow Line(std::vector<std::string_view> cells) { return Dialog
 // tappable and goes on "tapped", and a last line shown on "next_ready" whose
 // button sends "finish". Event 1 "Second" (lines 5-6, skippable, not for
 // challenge play): a line of a type that is not shown, then one whose button
-// sends "last_action".
+// sends "last_action". Event 2 "Third" (line 6 again) is started by code
+// only and needs the front porch on screen.
 inline std::vector<DialogueEventDataRow> FixtureEvents() {
     return {Event({"0", "First", "flag:1", "1", "4", "false", "true"}),
-            Event({"1", "Second", "flag:2", "5", "6", "true", "false"})};
+            Event({"1", "Second", "flag:2", "5", "6", "true", "false"}),
+            Event({"2", "Third", "CHECK_FROM_CODE|flag:3|force_decor:front_porch", "6", "6", "false", "true"})};
 }
 inline std::vector<DialogueDataRow> FixtureLines() {
     // No Char Expression Type Button_1 Button_1_Key Button_2 Arrow Text Key_Text
@@ -79,6 +81,9 @@ protected:
         texts.SetLanguage("EN");
         RequirementKeys::Register("flag", {RequirementArgument::Number,
                                            [this](const RequirementInput& in) { return passing.count(in.value) > 0; }});
+        RequirementKeys::Register("force_decor", {RequirementArgument::Name, [](const RequirementInput& in) {
+                                                      return in.roomIdx == RequirementKeys::ParseRoom(in.argument);
+                                                  }});
 
         canvas = engine::Canvas::Create("Overlay Canvas", 50)->gameObject();
         RegisterDialogueTemplates();
@@ -98,6 +103,7 @@ protected:
     }
     void TearDown() override {
         RequirementKeys::Unregister("flag");
+        RequirementKeys::Unregister("force_decor");
         engine::Log::RemoveListener(logToken);
         engine::Log::SetEcho(true);
         SaveManager::ResetStateForTests();
