@@ -23,9 +23,13 @@ DevToolServices DevToolServices::Defaults() {
         Core* core = Singleton<Core>::Instance();
         return core && core->dialogueManager && core->dialogueManager->currentDialogueId >= 0;
     };
+    services.endDialogue = [] {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->dialogueManager) core->dialogueManager->EndDialogue();
+    };
     services.setClipboard = [](const std::string& text) { engine::Application::Current().SetClipboard(text); };
-    // The counters, the storage, the amulets, ending a dialogue and the decor
-    // map come with the economy and decor work; until then their cheats warn.
+    // The counters, the storage, the amulets and the decor map come with the
+    // economy and decor work; until then their cheats warn.
     return services;
 }
 
