@@ -26,6 +26,10 @@ DevToolServices DevToolServices::Defaults() {
         Core* core = Singleton<Core>::Instance();
         return core && core->dialogueManager && core->dialogueManager->currentDialogueId >= 0;
     };
+    services.endDialogue = [] {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->dialogueManager) core->dialogueManager->EndDialogue();
+    };
     services.setClipboard = [](const std::string& text) { engine::Application::Current().SetClipboard(text); };
     services.addCoins = [](double amount) {
         Core* core = Singleton<Core>::Instance();
@@ -39,8 +43,8 @@ DevToolServices DevToolServices::Defaults() {
         Core* core = Singleton<Core>::Instance();
         if (core && core->expManager) core->expManager->Add(amount, true, {});
     };
-    // The storage, the amulets, ending a dialogue and the decor
-    // map come with the economy and decor work; until then their cheats warn.
+    // The storage, the amulets and the decor map come with the economy and
+    // decor work; until then their cheats warn.
     return services;
 }
 

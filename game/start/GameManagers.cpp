@@ -10,6 +10,7 @@
 #include "economy/CoinsManager.h"
 #include "economy/CooldownManager.h"
 #include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueRequirements.h"
 #include "economy/ExperienceManager.h"
 #include "economy/requirements/EconomyRequirements.h"
 #include "economy/FeaturesManager.h"
@@ -39,17 +40,11 @@ void AddTo(Core& core, engine::Handle<T>& field) {
     field = core.gameObject()->AddComponent<T>();
 }
 
-// Parts of the dialogue manager that are still being built are wired as
-// soon as they exist.
-template <class T>
-void RefreshDialogHierarchy(T& dialogue) {
-    if constexpr (requires { dialogue.RefreshDialogHierarchy(); }) dialogue.RefreshDialogHierarchy();
-}
-
 }  // namespace
 
 void RegisterGameManagers() {
     RegisterEconomyRequirements();
+    RegisterDialogueRequirements();
     ManagerRegistry& r = ManagerRegistry::Instance();
     r.decorCatalogue = [](Core& core) {
         core.decorManager = MakeOwned<DecorManager>();
@@ -96,6 +91,7 @@ void RegisterGameManagers() {
         GameObject* dialogue = Resources::Instantiate("AllScene/DialogueManager", core.overlayCanvas.Get());
         dialogue->name = "DialogueManager";
         core.dialogueManager = dialogue->GetComponent<DialogueManager>();
+        core.dialogueManager->host = DialogueHost::ForCore(core);
     };
     r.loadM3Level = [](Core&) {
         LevelingManager::LoadM3Level();
@@ -109,7 +105,7 @@ void RegisterGameManagers() {
         if (DialogueManager* dialogue = core.dialogueManager.Get()) dialogue->DialogueEvent.Raise(name);
     };
     r.refreshDialogHierarchy = [](Core& core) {
-        if (DialogueManager* dialogue = core.dialogueManager.Get()) RefreshDialogHierarchy(*dialogue);
+        if (DialogueManager* dialogue = core.dialogueManager.Get()) dialogue->RefreshDialogHierarchy();
     };
     r.isDialogueShowing = [](Core& core) {
         DialogueManager* dialogue = core.dialogueManager.Get();

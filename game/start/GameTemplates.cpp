@@ -3,7 +3,7 @@
 #include "game/start/GameTemplates.h"
 
 #include "economy/AchievementTeaserController.h"
-#include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueTemplate.h"
 #include "economy/LevelingTemplates.h"
 #include "economy/counters/CounterTemplates.h"
 #include "engine/core/Resources.h"
@@ -28,12 +28,6 @@ GameObject* BuildDebugPanel(GameObject* parent) {
     return panel;
 }
 
-GameObject* BuildDialogueManager(GameObject* parent) {
-    GameObject* dialogue = FullFrame("DialogueManager", parent);
-    dialogue->AddComponent<DialogueManager>();
-    return dialogue;
-}
-
 GameObject* BuildConsoleMenu(GameObject* parent) {
     GameObject* console = FullFrame("WConsoleMenu", parent);
     GameObject* panel = FullFrame("Console Panel", console);
@@ -47,6 +41,7 @@ void RegisterGameTemplates() {
     Resources::RegisterTemplate("AllScene/AchievementTeaser", BuildAchievementTeaser);
     Resources::RegisterTemplate("AllScene/Debug Panel", BuildDebugPanel);
     Resources::RegisterTemplate("AllScene/DialogueManager", BuildDialogueManager);
+    RegisterDialogueTemplates();
     Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
     RegisterLevelingTemplates();
     RegisterCounterTemplates();
