@@ -7,14 +7,20 @@
 #include "economy/AchievementTeaserController.h"
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
+#include "economy/CoinsManager.h"
 #include "economy/CooldownManager.h"
+#include "economy/DialogueManager.h"
 #include "economy/StorageManager.h"
+#include "economy/windows/WAchievement.h"
+#include "economy/windows/WBuyAmulet.h"
+#include "core/save/SaveManager.h"
 #include "flow/start/Core.h"
 #include "flow/start/TimeManagerHost.h"
 #include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -81,6 +87,59 @@ void ConnectAchievements(Core& core) {
     };
 }
 
+// The coins counter charges with its own not-enough message once it has
+// TrySubtract; until then the window reads and charges the record itself.
+template <class Coins>
+AmuletCoins CoinsFor(engine::Handle<Coins> coins, engine::Handle<WindowManager> windows) {
+    AmuletCoins out;
+    if constexpr (requires(Coins& c) {
+                      c.HasAmount(1.0);
+                      c.TrySubtract(1.0, true);
+                  }) {
+        out.hasAmount = [coins](double amount) {
+            Coins* c = coins.Get();
+            return c && c->HasAmount(amount);
+        };
+        out.trySubtract = [coins](double amount, bool useAnimation) {
+            Coins* c = coins.Get();
+            return c && c->TrySubtract(amount, useAnimation);
+        };
+    } else {
+        out.hasAmount = [](double amount) {
+            const PlayerData* record = SaveManager::playerData();
+            return record && amount <= record->totalCoins;
+        };
+        out.trySubtract = [windows](double amount, bool) {
+            PlayerData* record = SaveManager::playerData();
+            if (record && amount <= record->totalCoins) {
+                record->totalCoins -= amount;
+                SaveManager::SaveGame(true, false, false);
+                return true;
+            }
+            if (WindowManager* w = windows.Get())
+                w->ShowWindow("AllScene/WInfo", std::any(InfoText("amulet_no_coins_title", "amulet_no_coins")));
+            return false;
+        };
+    }
+    return out;
+}
+
+template <class Dialogue>
+void StartDialogue(Dialogue& dialogue, int id) {
+    if constexpr (requires { dialogue.ShowDialogue(id, 0, false); }) dialogue.ShowDialogue(id, 0, false);
+    else engine::Log::Info("[WAchievement] Dialogue " + std::to_string(id) + " waits for the dialogue player");
+}
+
+void ConnectEconomyWindows(Core& core) {
+    WBuyAmulet::coins = CoinsFor(core.coinsManager, core.windowManager);
+    // The dialogue player is made after the plain managers: look it up
+    // when the window closes.
+    WAchievement::startDialogue = [](int id) {
+        Core* c = Singleton<Core>::Instance();
+        if (DialogueManager* d = c ? c->dialogueManager.Get() : nullptr) StartDialogue(*d, id);
+    };
+}
+
 }  // namespace
 
 void ConnectEconomyHooks(Core& core) {
@@ -88,4 +147,5 @@ void ConnectEconomyHooks(Core& core) {
     ConnectStorage(core);
     ConnectAmulets(core);
     ConnectAchievements(core);
+    ConnectEconomyWindows(core);
 }

@@ -2,8 +2,8 @@
 // canvases; RegisterGameManagers hands them to start-up's template list.
 #include "game/start/GameTemplates.h"
 
-#include "economy/AchievementTeaserController.h"
 #include "economy/DialogueManager.h"
+#include "economy/windows/EconomyWindowTemplates.h"
 #include "engine/core/Resources.h"
 #include "flow/start/Templates.h"
 #include "game/devtools/ConsoleMenu.h"
@@ -11,14 +11,7 @@
 
 using engine::GameObject;
 
-GameObject* BuildAchievementTeaser(GameObject* parent) {
-    GameObject* teaser = GameObject::Create("AchievementTeaser", parent, true);
-    auto* rect = teaser->rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {420, 90};
-    teaser->AddComponent<AchievementTeaserController>();
-    return teaser;
-}
+GameObject* BuildAchievementTeaser(GameObject* parent) { return BuildAchievementTeaserStrip(parent); }
 
 GameObject* BuildDebugPanel(GameObject* parent) {
     GameObject* panel = FullFrame("Debug Panel", parent);
@@ -46,4 +39,5 @@ void RegisterGameTemplates() {
     Resources::RegisterTemplate("AllScene/Debug Panel", BuildDebugPanel);
     Resources::RegisterTemplate("AllScene/DialogueManager", BuildDialogueManager);
     Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
+    RegisterEconomyWindowTemplates();
 }
