@@ -26,7 +26,7 @@ public:
     virtual void LevelComplete(int levelIndex) = 0;
     virtual void TutorialStart(const std::string& tutorialId) = 0;
     virtual void TutorialComplete(const std::string& tutorialId) = 0;
-    virtual void FirstInteraction() = 0;
+    virtual void FirstInteraction(const std::string& actionName) = 0;
 };
 
 struct AnalyticsSwitches {
@@ -51,7 +51,7 @@ public:
     void LevelComplete(int levelIndex) override { Write("level_complete", std::to_string(levelIndex)); }
     void TutorialStart(const std::string& tutorialId) override { Write("tutorial_start", tutorialId); }
     void TutorialComplete(const std::string& tutorialId) override { Write("tutorial_complete", tutorialId); }
-    void FirstInteraction() override { Write("first_interaction", ""); }
+    void FirstInteraction(const std::string& actionName) override { Write("first_interaction", actionName); }
     AnalyticsSwitches switches;
 
 private:
@@ -73,7 +73,9 @@ public:
     void TutorialComplete(const std::string& tutorialId) override {
         calls.push_back("TutorialComplete(" + tutorialId + ")");
     }
-    void FirstInteraction() override { calls.push_back("FirstInteraction()"); }
+    void FirstInteraction(const std::string& actionName) override {
+        calls.push_back("FirstInteraction(" + actionName + ")");
+    }
     std::vector<std::string> calls;
 
 private:
