@@ -7,6 +7,7 @@
 
 #include "core/utilities/RequirementKeys.h"
 #include "economy/AchievementID.h"
+#include "economy/AchievementTeaserController.h"
 #include "economy/AmuletsManager.h"
 #include "economy/windows/WAchievement.h"
 #include "economy/windows/WBuyAmulet.h"
@@ -146,6 +147,35 @@ TEST_F(EconomyWindowsTest, BuyingBinocularsChargesClosesAndRefreshesTheHints) {
     EXPECT_EQ(coins, 50);
     EXPECT_EQ(core->amuletsManager->GetAmuletCount(AmuletID::Binoculars), before + 1);
     EXPECT_EQ(CountNamed("WBuyAmulet"), 1) << "still open";
+}
+
+TEST_F(EconomyWindowsTest, TeaserSlotsSlideInHoldAndLeaveWithTheirPictures) {
+    AchievementTeaserController* teaser = core->achievementTeaserController.Get();
+    ASSERT_NE(teaser, nullptr);
+    ASSERT_EQ(teaser->itemList.size(), size_t(teaser->slots.SlotCount()));
+    teaser->showAchievement(int(AchievementID::LITTLE_SUCCESS), 40);
+    teaser->showAchievement(int(AchievementID::COIN_HUNTER), 100);
+    AchievementTeaserItem* first = teaser->itemList[0].Get();
+    AchievementTeaserItem* second = teaser->itemList[1].Get();
+    auto x = [](AchievementTeaserItem* item) { return item->gameObject()->rectTransform()->anchoredPosition.x; };
+    EXPECT_FLOAT_EQ(x(first), teaser->restX + teaser->slideDistance) << "starts out of sight";
+
+    Frames(15);  // a quarter of a second: half way in
+    EXPECT_NEAR(x(first), teaser->restX + teaser->slideDistance / 2, teaser->slideDistance * 0.05f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(x(first), teaser->restX);
+    EXPECT_EQ(first->progressText->text, "40 %");
+    EXPECT_EQ(first->fillImage->sprite.name, "yellow_fill");
+    EXPECT_EQ(first->achievementIcon->sprite.name, "little_success");
+    EXPECT_EQ(first->achivementName->text, engine::Localization::Instance().Translate("little_success"));
+    EXPECT_EQ(second->progressText->text, engine::Localization::Instance().Translate("teaser_complete"));
+    EXPECT_EQ(second->fillImage->sprite.name, "blue_fill");
+    EXPECT_TRUE(first->isStarting);
+
+    Frames(60 * 4);
+    EXPECT_FALSE(first->isStarting);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_FALSE(teaser->gameObject()->activeSelf()) << "the strip goes once both slots are done";
 }
 
 }  // namespace
