@@ -193,6 +193,9 @@ GameObject* BuildAchievementTeaserStrip(GameObject* parent) {
         slot->SetActive(false);
     }
     controller->restX = 0;
+    // The strip passes taps through: it may cover a window's close button
+    // while it shows.
+    for (engine::Graphic* graphic : strip->GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
     return strip;
 }
 

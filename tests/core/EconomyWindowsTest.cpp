@@ -171,6 +171,8 @@ TEST_F(EconomyWindowsTest, TeaserSlotsSlideInHoldAndLeaveWithTheirPictures) {
     EXPECT_EQ(second->progressText->text, engine::Localization::Instance().Translate("teaser_complete"));
     EXPECT_EQ(second->fillImage->sprite.name, "blue_fill");
     EXPECT_TRUE(first->isStarting);
+    for (engine::Graphic* graphic : teaser->gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+        EXPECT_FALSE(graphic->raycastTarget) << graphic->gameObject()->name << ": taps pass through the strip";
 
     Frames(60 * 4);
     EXPECT_FALSE(first->isStarting);
