@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/CharacterID.h"
+#include "core/CharacterID.h"
+#include "core/DialogueID.h"
 #include "economy/dialogue/DialogueHost.h"
 #include "economy/dialogue/DialogueRules.h"
 #include "engine/core/Component.h"
@@ -38,19 +39,6 @@ class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
-
-// The event ids of the first nine tutorial events.
-enum class DialogueID : int {
-    Cobweb_Cleaning = 0,
-    HOG_Tutorial_1 = 1,
-    First_Time_Collect_Loose_Coin = 2,
-    Decor_Tutorial_1 = 3,
-    HOG_Tutorial_2 = 4,
-    Match3_Tutorial = 5,
-    First_Room_All_Decor_Bought = 6,
-    Unlock_FrontPorch_Tutorial = 7,
-    Unlock_Fireplace_Tutorial = 8,
-};
 
 class DialogueManager : public engine::ComponentOf<DialogueManager>, public engine::IButtonClickReceiver {
 public:

@@ -73,8 +73,7 @@ void WSkipMiniGame::Start() {
         if (!CanPay(used, Gems()))
             if (auto* image = yes->gameObject()->GetComponent<engine::Image>()) {
                 const Core* core = Singleton<Core>::Instance();
-                const bool atlas = core && core->windowAtlas.count("red_button");
-                image->sprite = atlas ? core->windowAtlas.at("red_button") : engine::Sprite("ui_button_red");
+                if (core && core->windowAtlas.count("red_button")) image->sprite = core->windowAtlas.at("red_button");
             }
     }
     engine::Time::timeScale = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/CharacterID.h"
+#include "core/CharacterID.h"
 #include "economy/DialogueManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

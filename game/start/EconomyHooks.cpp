@@ -7,9 +7,14 @@
 #include "economy/AchievementTeaserController.h"
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
+#include "economy/CoinsManager.h"
 #include "economy/CooldownManager.h"
 #include "economy/LevelingManager.h"
+#include "economy/DialogueManager.h"
 #include "economy/StorageManager.h"
+#include "economy/windows/WAchievement.h"
+#include "economy/windows/WBuyAmulet.h"
+#include "core/save/SaveManager.h"
 #include "flow/start/Core.h"
 #include "flow/start/TimeManagerHost.h"
 #include "game/devtools/DebugPanelController.h"
@@ -22,6 +27,7 @@
 #include "ui/WindowManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -130,6 +136,29 @@ void ConnectLeveling(Core& core) {
     hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
 }
 
+AmuletCoins CoinsFor(engine::Handle<CoinsManager> coins) {
+    AmuletCoins out;
+    out.hasAmount = [coins](double amount) {
+        CoinsManager* c = coins.Get();
+        return c && c->HasAmount(amount);
+    };
+    out.trySubtract = [coins](double amount, bool useAnimation) {
+        CoinsManager* c = coins.Get();
+        return c && c->TrySubtract(amount, useAnimation);
+    };
+    return out;
+}
+
+void ConnectEconomyWindows(Core& core) {
+    WBuyAmulet::coins = CoinsFor(core.coinsManager);
+    // The dialogue player is made after the plain managers: look it up
+    // when the window closes.
+    WAchievement::startDialogue = [](int id) {
+        Core* c = Singleton<Core>::Instance();
+        if (DialogueManager* d = c ? c->dialogueManager.Get() : nullptr) d->ShowDialogue(id, 0, false);
+    };
+}
+
 }  // namespace
 
 void ConnectEconomyHooks(Core& core) {
@@ -138,4 +167,5 @@ void ConnectEconomyHooks(Core& core) {
     ConnectStorage(core);
     ConnectAmulets(core);
     ConnectAchievements(core);
+    ConnectEconomyWindows(core);
 }

@@ -6,6 +6,8 @@
 #include "economy/dialogue/DialogueTemplate.h"
 #include "economy/LevelingTemplates.h"
 #include "economy/counters/CounterTemplates.h"
+#include "economy/DialogueManager.h"
+#include "economy/windows/EconomyWindowTemplates.h"
 #include "engine/core/Resources.h"
 #include "flow/start/Templates.h"
 #include "game/devtools/ConsoleMenu.h"
@@ -13,14 +15,7 @@
 
 using engine::GameObject;
 
-GameObject* BuildAchievementTeaser(GameObject* parent) {
-    GameObject* teaser = GameObject::Create("AchievementTeaser", parent, true);
-    auto* rect = teaser->rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {420, 90};
-    teaser->AddComponent<AchievementTeaserController>();
-    return teaser;
-}
+GameObject* BuildAchievementTeaser(GameObject* parent) { return BuildAchievementTeaserStrip(parent); }
 
 GameObject* BuildDebugPanel(GameObject* parent) {
     GameObject* panel = FullFrame("Debug Panel", parent);
@@ -45,4 +40,5 @@ void RegisterGameTemplates() {
     Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
     RegisterLevelingTemplates();
     RegisterCounterTemplates();
+    RegisterEconomyWindowTemplates();
 }

@@ -143,7 +143,7 @@ TEST_F(SkipWorld, APaidSkipChargesOnceCountsTheLevelAndStartsTheNextEvenWhenYesI
 TEST_F(SkipWorld, WithFourGemsTheFourthSkipCannotBeTaken) {
     OpenWindowAtLevel4With(4);
     ASSERT_NE(OpenWindow(), nullptr);
-    EXPECT_EQ(OpenWindow()->yesButton->gameObject()->GetComponent<engine::Image>()->sprite.name, "ui_button_red");
+    EXPECT_EQ(OpenWindow()->yesButton->gameObject()->GetComponent<engine::Image>()->sprite.name, "red_button");
     OpenWindow()->OnButtonClick("yes");
     EXPECT_EQ(Record().totalGems, 4);
     EXPECT_EQ(Record().currentLevelPlayed, 4);
