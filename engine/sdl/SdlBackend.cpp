@@ -39,6 +39,10 @@ bool SdlBackend::Open(const BackendOptions& opts) {
 
 void SdlBackend::Close() {
     if (Engine::HasCurrent() && Engine::Current().Backend() == this) Engine::Current().SetBackend(nullptr);
+    drawList.clear();
+    previousList.clear();
+    paintedList.clear();
+    framePainted = framePaintedNow = previousPainted = false;
     painter.reset();
     video.Close();
 }
@@ -157,6 +161,10 @@ void SdlBackend::PollEvents() {
                 if (!name.empty()) Input::PushKey(name, e.type == SDL_KEYDOWN);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                framePainted = false;  // the frame target lost its pixels
+                break;
             case SDL_TEXTINPUT:
                 Input::PushText(e.text.text);
                 break;
@@ -167,10 +175,41 @@ void SdlBackend::PollEvents() {
 }
 
 void SdlBackend::Render() {
+    previousList.swap(drawList);
+    previousPainted = framePaintedNow;
+    framePaintedNow = false;
     SceneCollector::Collect(drawList);
     if (options.nullRenderer || !painter) return;
-    video.BeginFrame(SceneCollector::Background());
-    painter->Paint(drawList, SceneCollector::Background());
+    // An unwatched headless frame is painted later, if a screenshot wants it.
+    if (options.headless && !options.paintEveryFrame) return;
+    PaintPending();
+}
+
+void SdlBackend::PaintPending() {
+    if (options.nullRenderer || !painter) return;
+    Color background = SceneCollector::Background();
+    if (framePaintedNow) return;
+    // The frame target keeps its pixels, so a frame like the one it shows is
+    // not painted again (when both were painted after the same list, as the
+    // choice of scaled copies looks one frame back).
+    int generation = SpriteProvider::Instance().Generation();
+    bool settled = previousList == drawList;
+    if (framePainted && paintedSettled && settled && background == paintedBackground &&
+        generation == paintedGeneration && drawList == paintedList)
+        return;
+    // Painting decides on scaled copies from the frame before; a frame
+    // before that was not painted is gone through first, so an unwatched
+    // run's picture is the one a painted run shows.
+    if (!previousPainted) painter->Track(previousList);
+    video.BeginFrame(background);
+    painter->Paint(drawList, background);
+    framePaintedNow = true;
+    paintedSettled = settled;
+    paintedList = drawList;
+    paintedBackground = background;
+    paintedGeneration = SpriteProvider::Instance().Generation();
+    framePainted = true;
+    ++paintedFrames;
 }
 
 void SdlBackend::Present() {
@@ -179,7 +218,10 @@ void SdlBackend::Present() {
     if (painter) painter->EndFrame();
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) { return video.SaveScreenshot(path); }
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    PaintPending();
+    return video.SaveScreenshot(path);
+}
 
 std::optional<Vector2> SdlBackend::ScreenPointOf(const GameObject& object) {
     if (!object.activeInHierarchy()) return std::nullopt;
