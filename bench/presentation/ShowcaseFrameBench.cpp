@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/showcase/Showcase.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Presentation.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ void ShowcaseFrame(benchmark::State& state, Mode mode) {
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
         state.counters["draw_items"] = double(backend.LastDrawList().size());
     }
+    backend.Close();
+    engine::UninstallPresentation(eng);
     eng.Shutdown();
     engine::Tweens::Clear();
-    backend.Close();
 }
 
 void SoftwareRenderer(benchmark::State& state) { ShowcaseFrame(state, Mode::Software); }
