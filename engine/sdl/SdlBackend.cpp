@@ -28,6 +28,19 @@ bool SdlBackend::Open(const BackendOptions& opts) {
     if (Engine::HasCurrent()) {
         InstallPresentation(Engine::Current());
         Engine::Current().SetBackend(this);
+        // A scene's pictures go with it: the images and textures are made
+        // again, on first use, for what the next scene and the persistent
+        // objects draw, so memory does not grow with every scene visited.
+        *open = false;
+        open = std::make_shared<bool>(true);
+        std::weak_ptr<bool> alive = open;
+        Engine::Current().Scenes().sceneLoaded.push_back([this, alive](Scene&) {
+            auto flag = alive.lock();
+            if (!flag || !*flag) return;
+            SpriteProvider::Instance().ReleaseImages();
+            if (painter) painter->ForgetTextures();
+            framePainted = false;
+        });
     }
     // Touches are handled as fingers; the mouse copies SDL makes of them
     // would press every button twice.
@@ -38,6 +51,7 @@ bool SdlBackend::Open(const BackendOptions& opts) {
 }
 
 void SdlBackend::Close() {
+    *open = false;
     if (Engine::HasCurrent() && Engine::Current().Backend() == this) Engine::Current().SetBackend(nullptr);
     drawList.clear();
     previousList.clear();
@@ -214,7 +228,13 @@ void SdlBackend::PaintPending() {
 
 void SdlBackend::Present() {
     if (options.nullRenderer) return;
-    video.Present();
+    if (bandSprite.empty() || !painter) {
+        video.Present();
+    } else {
+        video.Present([this](const FrameFit& fit, int w, int h) {
+            painter->DrawBands(bandSprite, fit.x, fit.y, fit.width, fit.height, w, h);
+        });
+    }
     if (painter) painter->EndFrame();
 }
 

@@ -41,6 +41,7 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     std::optional<Vector2> ScreenPointOf(const GameObject& object) override;
     void WaitForNextFrame(double secondsLeft) override;
+    void SetBandSprite(const std::string& sprite) override { bandSprite = sprite; }
 
     SdlVideo& Video() { return video; }
     const DrawList& LastDrawList() const { return drawList; }
@@ -71,6 +72,9 @@ private:
     bool paintedSettled = false;   // paintedList was painted after a list like it
     long long paintedFrames = 0;
     std::map<long long, int> fingers;
+    std::string bandSprite;
+    // Read by the scene-loaded handler, which may outlive this backend.
+    std::shared_ptr<bool> open = std::make_shared<bool>(false);
     bool textInputOn = false;
 };
 

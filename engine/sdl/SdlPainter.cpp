@@ -65,6 +65,38 @@ void SdlPainter::Track(const DrawList& list) {
     sizesThisFrame.clear();
 }
 
+void SdlPainter::DrawBands(const std::string& sprite, int frameX, int frameY, int frameW, int frameH, int windowW,
+                           int windowH) {
+    int tw = 0, th = 0;
+    SDL_Texture* tex = SpriteTexture(sprite, Variant::Normal, tw, th);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Each band is drawn as the strip would lie along the frame's edge; the
+    // strip's lower edge is the one that touches the frame.
+    auto band = [&](SDL_FRect box, double degrees) {
+        if (box.w <= 0 || box.h <= 0) return;
+        bool upright = degrees == 90 || degrees == 270;
+        float along = upright ? box.h : box.w, deep = upright ? box.w : box.h;
+        SDL_FRect d{box.x + box.w / 2 - along / 2, box.y + box.h / 2 - deep / 2, along, deep};
+        SDL_RenderCopyExF(renderer, tex, nullptr, &d, degrees, nullptr, SDL_FLIP_NONE);
+    };
+    if (frameX > 0) {
+        band({0, 0, float(frameX), float(windowH)}, 90);
+        band({float(frameX + frameW), 0, float(windowW - frameX - frameW), float(windowH)}, 270);
+    }
+    if (frameY > 0) {
+        band({0, 0, float(windowW), float(frameY)}, 0);
+        band({0, float(frameY + frameH), float(windowW), float(windowH - frameY - frameH)}, 180);
+    }
+}
+
+void SdlPainter::ForgetTextures() {
+    textures.Clear();
+    opacity.clear();
+}
+
 void SdlPainter::EndFrame() {
     textures.EndFrame();
     sizesLastFrame.swap(sizesThisFrame);

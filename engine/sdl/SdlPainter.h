@@ -24,6 +24,12 @@ public:
     TextureCache& Textures() { return textures; }
     // Forgets made textures (after the sprite provider remade its images).
     void EndFrame();
+    // Drops every texture (the sprite provider released its images).
+    void ForgetTextures();
+    // Lays `sprite` (a horizontal strip) over the bands around the fitted
+    // frame in window pixels: stretched along the wide bands above and
+    // below, turned upright with its lower edge towards the frame beside it.
+    void DrawBands(const std::string& sprite, int frameX, int frameY, int frameW, int frameH, int windowW, int windowH);
     // Goes through a list as Paint would, without drawing, so that the next
     // Paint decides on copies exactly as if this list had been painted (a
     // headless frame painted on demand shows what painting every frame shows).
