@@ -83,11 +83,15 @@ std::vector<std::string> SpriteProvider::Names() const {
 }
 
 Vector2 SpriteProvider::NativeSize(const std::string& name) {
-    if (images.find(name) == images.end())
-        if (auto d = defs.find(name); d != defs.end() && d->second.width > 0 && d->second.height > 0)
-            return {float(d->second.width), float(d->second.height)};
-    const SpriteImage& image = Get(name);
-    return {float(image.Width()), float(image.Height())};
+    const SpriteImage* image = nullptr;
+    if (auto it = images.find(name); it != images.end()) {
+        image = it->second.get();
+    } else if (auto d = defs.find(name); d != defs.end() && d->second.width > 0 && d->second.height > 0) {
+        return {float(d->second.width), float(d->second.height)};
+    } else {
+        image = &Get(name);
+    }
+    return {float(image->Width()), float(image->Height())};
 }
 
 const SpriteImage& SpriteProvider::Get(const std::string& name) {
