@@ -59,6 +59,7 @@ public:
     // Changes whenever an image is made, replaced or released, so a painter
     // can tell that a frame like the last may still look different.
     int Generation() const { return nextVersion; }
+    std::size_t MadeImages() const { return images.size(); }
 
     // Default box edge of an emoji sprite when the manifest gives no size.
     static constexpr int kEmojiSize = 128;

@@ -39,7 +39,12 @@ bool SdlBackend::Open(const BackendOptions& opts) {
             if (!flag || !*flag) return;
             SpriteProvider::Instance().ReleaseImages();
             if (painter) painter->ForgetTextures();
+            // The next frame starts afresh, as if nothing came before it,
+            // whether or not this one was painted.
+            drawList.clear();
+            paintedList.clear();
             framePainted = false;
+            framePaintedNow = true;
         });
     }
     // Touches are handled as fingers; the mouse copies SDL makes of them

@@ -95,6 +95,8 @@ void SdlPainter::DrawBands(const std::string& sprite, int frameX, int frameY, in
 void SdlPainter::ForgetTextures() {
     textures.Clear();
     opacity.clear();
+    sizesThisFrame.clear();
+    sizesLastFrame.clear();
 }
 
 void SdlPainter::EndFrame() {

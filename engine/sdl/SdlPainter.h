@@ -24,7 +24,8 @@ public:
     TextureCache& Textures() { return textures; }
     // Forgets made textures (after the sprite provider remade its images).
     void EndFrame();
-    // Drops every texture (the sprite provider released its images).
+    // Drops every texture and what the last frames asked for (the sprite
+    // provider released its images).
     void ForgetTextures();
     // Lays `sprite` (a horizontal strip) over the bands around the fitted
     // frame in window pixels: stretched along the wide bands above and

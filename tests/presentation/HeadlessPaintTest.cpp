@@ -150,3 +150,37 @@ TEST(DrawCulling, SkipsWhatCannotShowAndWhatIsCovered) {
     EXPECT_EQ(FirstUncovered({quad(frame), glass, faded, small}, frame, opaque), 0u)
         << "see-through, faded or smaller than the frame hides nothing";
 }
+
+TEST(HeadlessPaint, ASceneTakesItsImagesAlongWhenTheNextLoads) {
+    Engine eng(std::make_unique<ManualClock>(), Engine::Options{true});
+    SdlBackend backend;
+    ASSERT_TRUE(backend.Open({.headless = true, .paintEveryFrame = true}));
+    SpriteProvider& sprites = SpriteProvider::Instance();
+    auto scene = [](std::vector<std::string> names) {
+        return [names] {
+            GameObject* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            float x = -400;
+            for (auto& n : names) {
+                GameObject* o = GameObject::Create(n, canvas, true);
+                o->rectTransform()->sizeDelta = {64, 64};
+                o->rectTransform()->anchoredPosition = {x += 80, 0};
+                o->AddComponent<Image>(Sprite(n));
+            }
+        };
+    };
+    eng.Scenes().Register(0, "Many", scene({"coin", "gem", "star", "ui_panel", "ui_button", "room_living"}));
+    eng.Scenes().Register(1, "Few", scene({"coin"}));
+    eng.Scenes().LoadScene(0);
+    for (int i = 0; i < 3; ++i) eng.RunFrame();
+    std::size_t many = sprites.MadeImages();
+    EXPECT_GE(many, 6u);
+    eng.Scenes().LoadScene(1);
+    for (int i = 0; i < 3; ++i) eng.RunFrame();
+    EXPECT_LT(sprites.MadeImages(), many) << "the first scene's images are gone";
+    EXPECT_GE(sprites.MadeImages(), 1u) << "what the next scene draws is made again";
+    backend.Close();
+    UninstallPresentation(eng);
+    eng.Shutdown();
+    Tweens::Clear();
+}
