@@ -238,10 +238,10 @@ void CollectText(const UiContext& ctx, const Text& text) {
     if (!rt || text.text.empty()) return;
     Color color = text.EffectiveColor();
     if (color.a <= 0) return;
-    text.Layout();  // lay out now, so the cost is the same with any painter
     DrawItem item = UiQuad(ctx, *rt, rt->rect());
     item.kind = DrawItem::Kind::Text;
-    item.text = &text;
+    // Laid out now, so the cost is the same with any painter.
+    item.text = text.DrawData();
     item.color = color;
     item.grayscale = text.grayscale;
     SetClip(ctx, text.gameObject(), item);
