@@ -302,7 +302,7 @@ std::vector<std::string> SceneCollector::VisibleTexts() {
     for (const DrawItem& item : list) {
         if (item.kind != DrawItem::Kind::Text || !item.text || !item.dst.Overlaps(screen)) continue;
         if (item.clipped && !item.dst.Overlaps(item.clip)) continue;
-        out.push_back(item.text->richText ? StripRichText(item.text->text) : item.text->text);
+        out.push_back(item.text->settings.richText ? StripRichText(item.text->text) : item.text->text);
     }
     return out;
 }
