@@ -7,12 +7,14 @@
 #include "economy/AchievementTeaserController.h"
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
+#include "economy/AnnouncementManager.h"
 #include "economy/CooldownManager.h"
 #include "economy/LevelingManager.h"
 #include "economy/StorageManager.h"
 #include "flow/start/Core.h"
 #include "flow/start/TimeManagerHost.h"
 #include "game/devtools/DebugPanelController.h"
+#include "game/version/VersionManager.h"
 #include "hidden_object/rules/HOGameplayManager.h"
 #include "hidden_object/rules/HORoundOptions.h"
 #include "hidden_object/rules/HOUtilities.h"
@@ -130,10 +132,22 @@ void ConnectLeveling(Core& core) {
     hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
 }
 
+// A version text that is no version number keeps the announcement closed.
+void ConnectAnnouncements() {
+    AnnouncementManager::versionPassed = [](const std::string& value, const std::string& version) {
+        try {
+            return VersionManager::CheckIfVersionIsPassed(value, version);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+}
+
 }  // namespace
 
 void ConnectEconomyHooks(Core& core) {
     ConnectLeveling(core);
+    ConnectAnnouncements();
     ConnectCooldowns(core);
     ConnectStorage(core);
     ConnectAmulets(core);
