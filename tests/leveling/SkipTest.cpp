@@ -49,7 +49,7 @@ TEST(SkipTexts, ThreeFreeSkipsCountDownThenGemsAreAskedAndFourGemsAreTooFew) {
         EXPECT_TRUE(WSkipMiniGame::CanPay(used, 0));
     }
     EXPECT_EQ(WSkipMiniGame::Description(3), engine::Localization::Instance().Translate("confirm_skip_with_gem"));
-    EXPECT_EQ(WSkipMiniGame::YesCaption(3), "Skip <sprite name=\"gem\"> -5");
+    EXPECT_EQ(WSkipMiniGame::YesCaption(3), "Skip <sprite name=\"gem\">\u00A0-5");
     EXPECT_FALSE(WSkipMiniGame::CanPay(3, 4));
     EXPECT_TRUE(WSkipMiniGame::CanPay(7, 5));
 }
