@@ -138,6 +138,8 @@ TEST_F(SkipWorld, APaidSkipChargesOnceCountsTheLevelAndStartsTheNextEvenWhenYesI
     EXPECT_EQ(Record().currentLevelPlayed, 5);
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"level_complete(4)", "level_start(5)"}));
     EXPECT_TRUE(Singleton<Core>::Instance()->isLoadingScene) << "level 5 loads";
+    LevelingManager::PlayNextLevel();
+    EXPECT_EQ(analytics->events.size(), 2u) << "a start while level 5 loads is ignored";
 }
 
 TEST_F(SkipWorld, WithFourGemsTheFourthSkipCannotBeTaken) {
