@@ -101,6 +101,7 @@ LevelRoundKind RoundKindOf(HOGameMode mode) {
     }
 }
 
+#ifdef DWELLORY_DEVELOPMENT
 // The caption of a drop-down's choice; empty while nothing is chosen.
 std::string ChosenText(engine::Handle<DebugPanelController> panel,
                        engine::Handle<engine::Dropdown> DebugPanelController::*field) {
@@ -110,6 +111,7 @@ std::string ChosenText(engine::Handle<DebugPanelController> panel,
     engine::Text* caption = dropdown->captionText.Get();
     return caption ? caption->text : std::string();
 }
+#endif
 
 // The level sequence sets and reads the hidden-object round, which sits
 // above the economy, and takes the developer panel's test choices.
@@ -127,9 +129,13 @@ void ConnectLeveling(Core& core) {
     };
     hooks.modeTexture = [](std::string_view mode) { return HOUtilities::GetModeTexture(mode); };
     hooks.roundDebugMode = [] { return HORoundOptions::debugMode; };
+#ifdef DWELLORY_DEVELOPMENT
     engine::Handle<DebugPanelController> panel = core.debugPanelController;
     hooks.testScene = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestScene); };
     hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
+#else
+    (void)core;  // a release build has no test choices
+#endif
 }
 
 // A version text that is no version number keeps the announcement closed.
