@@ -4,6 +4,10 @@
 #include "economy/AnnouncementManager.h"
 #include "economy/FeaturesButtonController.h"
 #include "economy/FeaturesManager.h"
+#include "economy/SpecialOffer.h"
+#include "economy/SpecialOfferManager.h"
+#include "content/generated/SpecialOfferData.h"
+#include "ui/WindowManager.h"
 #include "economy/WAnnouncement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -85,6 +89,32 @@ TEST_F(StartedGame, ACloseableAnnouncementCountsAsSeenAtOnceAndShowsItsFallbackT
     EXPECT_EQ(announcement->titleText->text, "Spring Sale");
     EXPECT_TRUE(close->activeSelf());
     EXPECT_EQ(Record().lastAnnouncementShowed, 12) << "seen, even if closed at once";
+}
+
+TEST_F(StartedGame, AnOfferCardShowsItsOfferAndACompletedPaymentGrantsRecordsAndThanksOnce) {
+    const SpecialOfferDataRow& row = SpecialOfferData::Instance().Rows[0];
+    engine::GameObject* card = DialogKit::UiObject("Offer Card", canvas, {300, 400});
+    auto* offer = card->AddComponent<SpecialOffer>();
+    offer->descriptionTxt = DialogKit::Label(card, "Description", 20, DialogKit::kBrownText);
+    engine::GameObject* tag = DialogKit::UiObject("Tag", card, {80, 80});
+    offer->tagTxt = DialogKit::Label(tag, "Text", 20, DialogKit::kBrownText);
+    engine::GameObject* price = DialogKit::UiObject("Price", card, {80, 40});
+    offer->priceNowTxt = DialogKit::Label(price, "Text", 20, DialogKit::kBrownText);
+    offer->data(SpecialOfferStandardData{{}, row.Name_, row.Description_, row.Tag_, "1.99", "4.99", row.PurchaseID_, row.Rewards_});
+    EXPECT_EQ(offer->descriptionTxt->text, "Get\n1,000 Money + 30 Gems + 20 Magnifiers");
+    EXPECT_EQ(offer->tagTxt->text, "60%\nOFF");
+    EXPECT_EQ(offer->priceNowTxt->text, "$1.99");
+
+    core->specialOfferManager->ValidateOffer(row, true);
+    const int magnifiers = (*Record().currentAmulet)[0];
+    offer->ProductPurchaseSuccessHandler(row.PurchaseID_, engine::DateTime::UtcNow(), false);
+    offer->ProductPurchaseSuccessHandler(row.PurchaseID_, engine::DateTime::UtcNow(), false);
+    Frames(60);
+    EXPECT_EQ((*Record().currentAmulet)[0], magnifiers + 20) << "granted once";
+    EXPECT_TRUE(core->specialOfferManager->IsBought(1));
+    engine::GameObject* top = WindowManager::Instance()->currentActiveWindow();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->name, "WInfo") << "the thank-you";
 }
 
 }  // namespace
