@@ -220,3 +220,30 @@ TEST(SpecialOfferCard, TableLineBreaksBecomeRealOnesAndPricesGetTheirSign) {
 }
 
 }  // namespace
+
+#include "economy/OfferModels.h"
+
+namespace {
+
+TEST(Discounts, APriceIsCutOnlyStrictlyInsideItsDatesAndOnlyForItsProduct) {
+    const DateTime from(2026, 3, 1, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime to(2026, 3, 8, 0, 0, 0, DateTimeKind::Utc);
+    Model::IAPDataRow gems;
+    gems.ProductID_ = "gem_pack_1";
+    Model::IAPDataRow other;
+    other.ProductID_ = "gem_pack_2";
+    Model::Discount::discountItems.reset();
+    EXPECT_EQ(Model::Discount::GetItemDiscount(gems, from.AddDays(1)), 0) << "no list";
+    Model::Discount::discountItems = std::vector<Model::DiscountItem>{{"store", "gem_pack_1", 0.3f, from, to}};
+    struct Case {
+        DateTime at;
+        float discount;
+    };
+    for (const Case& c : {Case{from, 0}, Case{from.AddHours(1), 0.3f}, Case{to, 0}})
+        EXPECT_FLOAT_EQ(Model::Discount::GetItemDiscount(gems, c.at), c.discount);
+    EXPECT_EQ(Model::Discount::GetItemDiscount(other, from.AddDays(1)), 0);
+    EXPECT_EQ(Model::Discount::GetItemDiscount(gems, std::nullopt), 0) << "time unknown";
+    Model::Discount::discountItems.reset();
+}
+
+}  // namespace
