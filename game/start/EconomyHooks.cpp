@@ -8,6 +8,7 @@
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
 #include "economy/CoinsManager.h"
+#include "economy/AnnouncementManager.h"
 #include "economy/CooldownManager.h"
 #include "economy/LevelingManager.h"
 #include "economy/DialogueManager.h"
@@ -18,6 +19,7 @@
 #include "flow/start/Core.h"
 #include "flow/start/TimeManagerHost.h"
 #include "game/devtools/DebugPanelController.h"
+#include "game/version/VersionManager.h"
 #include "hidden_object/rules/HOGameplayManager.h"
 #include "hidden_object/rules/HORoundOptions.h"
 #include "hidden_object/rules/HOUtilities.h"
@@ -105,6 +107,7 @@ LevelRoundKind RoundKindOf(HOGameMode mode) {
     }
 }
 
+#ifdef DWELLORY_DEVELOPMENT
 // The caption of a drop-down's choice; empty while nothing is chosen.
 std::string ChosenText(engine::Handle<DebugPanelController> panel,
                        engine::Handle<engine::Dropdown> DebugPanelController::*field) {
@@ -114,6 +117,7 @@ std::string ChosenText(engine::Handle<DebugPanelController> panel,
     engine::Text* caption = dropdown->captionText.Get();
     return caption ? caption->text : std::string();
 }
+#endif
 
 // The level sequence sets and reads the hidden-object round, which sits
 // above the economy, and takes the developer panel's test choices.
@@ -131,9 +135,24 @@ void ConnectLeveling(Core& core) {
     };
     hooks.modeTexture = [](std::string_view mode) { return HOUtilities::GetModeTexture(mode); };
     hooks.roundDebugMode = [] { return HORoundOptions::debugMode; };
+#ifdef DWELLORY_DEVELOPMENT
     engine::Handle<DebugPanelController> panel = core.debugPanelController;
     hooks.testScene = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestScene); };
     hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
+#else
+    (void)core;  // a release build has no test choices
+#endif
+}
+
+// A version text that is no version number keeps the announcement closed.
+void ConnectAnnouncements() {
+    AnnouncementManager::versionPassed = [](const std::string& value, const std::string& version) {
+        try {
+            return VersionManager::CheckIfVersionIsPassed(value, version);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
 }
 
 AmuletCoins CoinsFor(engine::Handle<CoinsManager> coins) {
@@ -163,6 +182,7 @@ void ConnectEconomyWindows(Core& core) {
 
 void ConnectEconomyHooks(Core& core) {
     ConnectLeveling(core);
+    ConnectAnnouncements();
     ConnectCooldowns(core);
     ConnectStorage(core);
     ConnectAmulets(core);

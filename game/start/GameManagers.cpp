@@ -13,6 +13,7 @@
 #include "economy/dialogue/DialogueRequirements.h"
 #include "economy/ExperienceManager.h"
 #include "economy/requirements/EconomyRequirements.h"
+#include "economy/requirements/OfferAndFeatureRequirements.h"
 #include "economy/FeaturesManager.h"
 #include "economy/GemsManager.h"
 #include "economy/counters/CounterStartup.h"
@@ -45,6 +46,7 @@ void AddTo(Core& core, engine::Handle<T>& field) {
 void RegisterGameManagers() {
     RegisterEconomyRequirements();
     RegisterDialogueRequirements();
+    RegisterOfferAndFeatureRequirements();
     ManagerRegistry& r = ManagerRegistry::Instance();
     r.decorCatalogue = [](Core& core) {
         core.decorManager = MakeOwned<DecorManager>();
@@ -68,10 +70,21 @@ void RegisterGameManagers() {
         ConnectCounters(core);
     };
     r.storage = [](Core& core) { AddTo(core, core.storageManager); };
-    r.tipsAndFacts = [](Core& core) { AddTo(core, core.tipsAndFactsManager); };
+    // The real managers note nothing themselves; the start-up order check
+    // still expects them at their places.
+    r.tipsAndFacts = [](Core& core) {
+        AddTo(core, core.tipsAndFactsManager);
+        SeamJournal::Record("TipsAndFactsManager");
+    };
     r.screenshot = [](Core& core) { AddTo(core, core.screenshot); };
-    r.specialOffers = [](Core& core) { AddTo(core, core.specialOfferManager); };
-    r.announcements = [](Core& core) { AddTo(core, core.announcementManager); };
+    r.specialOffers = [](Core& core) {
+        AddTo(core, core.specialOfferManager);
+        SeamJournal::Record("SpecialOfferManager");
+    };
+    r.announcements = [](Core& core) {
+        AddTo(core, core.announcementManager);
+        SeamJournal::Record("AnnouncementManager");
+    };
     r.versions = [](Core& core) { AddTo(core, core.versionManager); };
     // On the central object because it must live as long as the game: its
     // creation registers the reminder channel and every trip to the
@@ -85,6 +98,7 @@ void RegisterGameManagers() {
         // check still expects them here.
         SeamJournal::Record("HOGameplayManager");
         core.featuresManager = MakeOwned<FeaturesManager>();
+        SeamJournal::Record("FeaturesManager");
         ConnectEconomyHooks(core);
     };
     r.dialogueManager = [](Core& core) {
