@@ -1,6 +1,8 @@
 #include "core/save/ContentCounts.h"
 
+#include "content/generated/DecorData.h"
 #include "core/RoomID.h"
+#include "core/save/DecorCatalogue.h"
 
 // The figures of the current content. Each function is the one place to
 // point at the real table once it is built.
@@ -20,28 +22,18 @@ int ContentCounts::DialogueIdCount() { return 9; }
 int ContentCounts::TotalCooldownIds() { return 22; }
 int ContentCounts::HOSceneNameCount() { return 16; }
 
-namespace {
-// Categories per room; every category has three variants and each room's
-// first unlock group (categories 0 to 2) has no requirements.
-constexpr int CategoriesPerRoom[] = {19, 18, 13, 14};
-constexpr int VariantsPerCategory = 3;
-constexpr int FirstGroupSize = 3;
-}  // namespace
-
 const std::vector<ContentCounts::DecorRow>& ContentCounts::DecorRows() {
     static const std::vector<DecorRow> rows = [] {
         std::vector<DecorRow> r;
-        for (int room = 0; room < int(std::size(CategoriesPerRoom)); ++room)
-            for (int category = 0; category < CategoriesPerRoom[room]; ++category)
-                for (int variant = 0; variant < VariantsPerCategory; ++variant)
-                    r.push_back({room, category, category >= FirstGroupSize});
+        for (const DecorDataRow& row : DecorData::Instance().Rows)
+            if (!row.Currency_.empty()) r.push_back({row.RoomIdx_, row.CategoryIdx_, !row.Requirements_.empty()});
         return r;
     }();
     return rows;
 }
 
-int ContentCounts::DecorCategoryNameCount(int room) {
-    return room >= 0 && room < int(std::size(CategoriesPerRoom)) ? CategoriesPerRoom[room] : 0;
-}
+int ContentCounts::DecorCategoryNameCount(int room) { return DecorCatalogue::Shipped().CategoryCount(room); }
 
-int ContentCounts::DecorOptionsCount(int, int) { return VariantsPerCategory; }
+int ContentCounts::DecorOptionsCount(int room, int category) {
+    return static_cast<int>(DecorCatalogue::Shipped().Variants(room, category).size());
+}
