@@ -16,6 +16,7 @@
 #include "flow/start/SceneID.h"
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
+#include "decor/scene/DecorSceneBuilder.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     } else {
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
+        scenes.decorScene = BuildDecorScene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
     }

@@ -204,6 +204,9 @@ BACKGROUNDS = {
 }
 
 
+HAND_WRITTEN = "# The house's buttons and badges (hand-written"
+
+
 def fmt(v):
     return ("%.3f" % v).rstrip("0").rstrip(".")
 
@@ -227,7 +230,9 @@ def main():
             entry = {"name": name, "decorItemProperty": [prop, prop, prop], "bubble_pos": "0,60", "bubble_flip": False}
             if default: entry["defaultPos"] = prop
             layout.append(entry)
-            looks = [(str(v), variants[v]) for v in range(3)] + ([("default", default)] if default else [])
+            # A default look is the piece as the player found it: faded.
+            faded = default + (" grayscale=1" if default and default.startswith("emoji") else "") if default else None
+            looks = [(str(v), variants[v]) for v in range(3)] + ([("default", faded)] if default else [])
             for suffix, look in looks:
                 # One drawing per look; a two-part category draws both halves
                 # from it, the second mirrored by its scale.
@@ -245,8 +250,14 @@ def main():
             f.write("\n")
         with open(os.path.join(root, "resources/DecorScene/DecorScene_%d.txt" % room), "w") as f:
             f.write("\n".join(spritemap) + "\n")
-    with open(os.path.join(root, "resources/Art/decor.txt"), "w") as f:
-        f.write("\n".join(art) + "\n")
+    path = os.path.join(root, "resources/Art/decor.txt")
+    kept = ""
+    if os.path.exists(path):
+        text = open(path).read()
+        at = text.find(HAND_WRITTEN)
+        if at >= 0: kept = text[at:]
+    with open(path, "w") as f:
+        f.write("\n".join(art) + "\n" + kept)
 
 
 if __name__ == "__main__":
