@@ -17,6 +17,7 @@
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
 #include "decor/scene/DecorSceneBuilder.h"
+#include "decor/windows/WDecorRooms.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     RegisterDevToolsTemplates();
     RegisterDialogTemplates();
     RegisterTitleTemplates();
+    RegisterDecorTemplates();
     RegisterCloudTemplates();
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
