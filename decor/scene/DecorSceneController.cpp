@@ -19,6 +19,10 @@
 #include "flow/start/ManagerRegistry.h"
 #include "flow/start/Settings.h"
 #include "ui/WindowManager.h"
+#include "ui/dialogs/InfoDialogs.h"
+#include "decor/Screenshot.h"
+#include "decor/windows/WScreenshotSaved.h"
+#include "engine/localization/Localization.h"
 
 namespace {
 
@@ -179,7 +183,7 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
     } else if (name == "map") {
         OpenWindow("Decor/WDecorRooms");
     } else if (name == "screenshot") {
-        OpenWindow("Decor/WScreenshotSaved");
+        TakeScreenshot();
     } else if (name == "background") {
         OnDecorItemTouch();
     }
@@ -252,4 +256,28 @@ void DecorSceneController::checkCanBuyDecor() {
 
 void DecorSceneController::RefreshCoins() {
     if (engine::Text* text = coinsText.Get()) text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value())));
+}
+
+void DecorSceneController::TakeScreenshot() {
+    Core* core = TheCore();
+    Screenshot* screenshot = core ? core->screenshot.Get() : nullptr;
+    if (!screenshot) return;
+    // The picture shows the room alone: every panel goes out of sight first.
+    OnButtonClicked("observe");
+    engine::Handle<DecorSceneController> self(this);
+    screenshot->TakeScreenshot([self](const std::string& location) {
+        DecorSceneController* scene = self.Get();
+        if (!scene) return;
+        WindowManager* windows = WindowManager::Instance();
+        if (!windows) return;
+        if (location.empty()) {
+            // A picture that did not land is said so, and the room comes back.
+            const engine::Localization& loc = engine::Localization::Instance();
+            ShowInfo(*windows, loc.Translate("decor_picture_failed"), loc.Translate("decor_picture_title"));
+            scene->EndObserving();
+            return;
+        }
+        scene->observing = true;
+        windows->ShowWindow("Decor/WScreenshotSaved", ScreenshotData{location});
+    });
 }

@@ -66,6 +66,8 @@ public:
     void OnDecorItemTouch();
     void checkCanBuyDecor();
     void RefreshCoins();
+    // Saves a picture of the room to the gallery, then says where it went.
+    void TakeScreenshot();
 
     DecorManager* Manager() const;
 

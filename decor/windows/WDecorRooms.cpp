@@ -6,6 +6,7 @@
 #include "core/utilities/Utilities.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/shop/DecorShopManager.h"
+#include "decor/windows/WScreenshotSaved.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -129,4 +130,7 @@ engine::GameObject* BuildWDecorRooms(engine::GameObject* parent) {
 
 }  // namespace
 
-void RegisterDecorTemplates() { engine::Resources::RegisterTemplate("Windows/Decor/WDecorRooms", BuildWDecorRooms); }
+void RegisterDecorTemplates() {
+    engine::Resources::RegisterTemplate("Windows/Decor/WDecorRooms", BuildWDecorRooms);
+    engine::Resources::RegisterTemplate("Windows/Decor/WScreenshotSaved", BuildWScreenshotSaved);
+}
