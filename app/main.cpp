@@ -16,6 +16,8 @@
 #include "flow/start/SceneID.h"
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
+#include "decor/scene/DecorSceneBuilder.h"
+#include "decor/windows/WDecorRooms.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     RegisterDevToolsTemplates();
     RegisterDialogTemplates();
     RegisterTitleTemplates();
+    RegisterDecorTemplates();
     RegisterCloudTemplates();
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     } else {
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
+        scenes.decorScene = BuildDecorScene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
     }

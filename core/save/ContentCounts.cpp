@@ -11,6 +11,7 @@
 #include "content/generated/SceneInfo.h"
 #include "core/DialogueID.h"
 #include "core/RoomID.h"
+#include "core/save/DecorCatalogue.h"
 #include "core/utilities/RegularData.h"
 
 // The sizes come from the tables and enumerations themselves, so a row
@@ -36,22 +37,14 @@ const std::vector<ContentCounts::DecorRow>& ContentCounts::DecorRows() {
     static const std::vector<DecorRow> rows = [] {
         std::vector<DecorRow> r;
         for (const DecorDataRow& row : DecorData::Instance().Rows)
-            r.push_back({row.RoomIdx_, row.CategoryIdx_, !row.Requirements_.empty()});
+            if (!row.Currency_.empty()) r.push_back({row.RoomIdx_, row.CategoryIdx_, !row.Requirements_.empty()});
         return r;
     }();
     return rows;
 }
 
-int ContentCounts::DecorCategoryNameCount(int room) {
-    int categories = 0;
-    for (const DecorDataRow& row : DecorData::Instance().Rows)
-        if (row.RoomIdx_ == room) categories = std::max(categories, row.CategoryIdx_ + 1);
-    return categories;
-}
+int ContentCounts::DecorCategoryNameCount(int room) { return DecorCatalogue::Shipped().CategoryCount(room); }
 
 int ContentCounts::DecorOptionsCount(int room, int category) {
-    int variants = 0;
-    for (const DecorDataRow& row : DecorData::Instance().Rows)
-        if (row.RoomIdx_ == room && row.CategoryIdx_ == category) variants = std::max(variants, row.OptionsIdx_ + 1);
-    return variants;
+    return static_cast<int>(DecorCatalogue::Shipped().Variants(room, category).size());
 }

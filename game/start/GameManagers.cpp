@@ -1,7 +1,7 @@
 #include "game/start/GameManagers.h"
 
 #include "game/start/EconomyHooks.h"
-#include "decor/DecorManager.h"
+#include "decor/DecorStart.h"
 #include "decor/Screenshot.h"
 #include "economy/AchievementTeaserController.h"
 #include "economy/AchievementsManager.h"
@@ -48,10 +48,7 @@ void RegisterGameManagers() {
     RegisterDialogueRequirements();
     RegisterOfferAndFeatureRequirements();
     ManagerRegistry& r = ManagerRegistry::Instance();
-    r.decorCatalogue = [](Core& core) {
-        core.decorManager = MakeOwned<DecorManager>();
-        core.decorManager->Init();
-    };
+    r.decorCatalogue = StartDecorCatalogue;
     r.achievementTeaser = [](Core& core) {
         GameObject* teaser = Resources::Instantiate("AllScene/AchievementTeaser", core.topLayerCanvas.Get());
         teaser->SetActive(false);
