@@ -33,7 +33,7 @@ public:
 
     DecorLayout decorItemPos;
     DecorSpriteMap decorSceneAtlas;
-    DecorWallet wallet = DecorWallet::FromRecord();
+    DecorWallet wallet = DecorWallet::FromCoins();
 
     engine::Handle<engine::GameObject> outsideView;
     engine::Handle<engine::SpriteRenderer> background;

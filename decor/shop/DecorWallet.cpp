@@ -1,18 +1,24 @@
 #include "decor/shop/DecorWallet.h"
 
-#include "core/save/SaveManager.h"
+#include "economy/CoinsManager.h"
+#include "flow/start/Core.h"
 
-DecorWallet DecorWallet::FromRecord() {
+namespace {
+CoinsManager* Coins() {
+    if (!Core::alreadyInit || Core::isQuitting) return nullptr;
+    Core* core = Singleton<Core>::Instance();
+    return core ? core->coinsManager.Get() : nullptr;
+}
+}  // namespace
+
+DecorWallet DecorWallet::FromCoins() {
     DecorWallet wallet;
     wallet.value = [] {
-        const PlayerData* record = SaveManager::playerData();
-        return record ? record->totalCoins : 0.0;
+        CoinsManager* coins = Coins();
+        return coins ? coins->GetValue() : 0.0;
     };
     wallet.subtract = [](double amount) {
-        PlayerData* record = SaveManager::playerData();
-        if (!record) return;
-        record->totalCoins -= amount;
-        SaveManager::SaveGame(true, false, false);
+        if (CoinsManager* coins = Coins()) coins->Subtract(amount, true);
     };
     return wallet;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The coins the house spends. The coin counter is the owner of the balance;
-// until its full counter lands this reads and writes the record's total and
-// requests the debounced save, as the counter does.
+// The coins the house spends. The coin counter owns the balance; the house
+// reads and charges it through these two calls, so tests can hand in a purse
+// of their own.
 #include <functional>
 
 struct DecorWallet {
@@ -9,5 +9,6 @@ struct DecorWallet {
     std::function<void(double amount)> subtract;
 
     bool HasAmount(double amount) const { return value && value() >= amount; }
-    static DecorWallet FromRecord();
+    // The central object's coin counter (animated charges, saved by it).
+    static DecorWallet FromCoins();
 };

@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::GameObject> listParent;
     std::vector<engine::Handle<engine::GameObject>> listGOAr;
     std::vector<engine::Handle<engine::Button>> btnAr;
-    DecorWallet wallet = DecorWallet::FromRecord();
+    DecorWallet wallet = DecorWallet::FromCoins();
 
     void Start() override;
     void UpdateList();
