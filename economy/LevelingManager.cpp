@@ -14,7 +14,7 @@
 #include "flow/ads/WrapperClass.h"
 #include "flow/start/Core.h"
 #include "flow/start/Settings.h"
-#include "platform/AnalyticsLevelEvents.h"
+#include "platform/Analytics.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ void LevelingManager::PlayNextLevel() {
         engine::Log::Warning("[LevelingManager] No game \"" + game + "\" to load for level " + std::to_string(level));
     }
     WrapperClass::rewardedCountInCurrentLevel = 0;
-    LevelAnalytics::Current().LevelStart(level);
+    Analytics::Current().LevelStart(level);
 }
 
 void LevelingManager::IncreaseLevelPlayed() {
@@ -198,7 +198,7 @@ void LevelingManager::IncreaseLevelPlayed() {
         if (mode == ONET) record->onetLevel += 1;
         else if (mode == SQUARE_PUZZLE) record->currentSquarePuzzlePlayed += 1;
     }
-    LevelAnalytics::Current().LevelComplete(level);
+    Analytics::Current().LevelComplete(level);
     // The opening level hands out the first hint tools: 3 magnifiers, 2
     // binoculars, 1 magnet.
     if (level == 0) record->currentAmulet = std::vector<int32_t>{3, 2, 1};

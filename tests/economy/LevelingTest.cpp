@@ -6,7 +6,7 @@
 #include "economy/LevelingManager.h"
 #include "flow/ads/WrapperClass.h"
 #include "flow/start/Settings.h"
-#include "platform/AnalyticsLevelEvents.h"
+#include "platform/Analytics.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class Leveling : public EconomyWorld {
 protected:
     void SetUp() override {
         EconomyWorld::SetUp();
-        LevelAnalytics::Set(analytics);
+        Analytics::Set(analytics);
         LevelingManager::hooks = {};
         LevelingManager::hooks.setHiddenObjectRound = [this](const std::string& mode, int sceneIdx) {
             rounds.push_back(mode + "@" + std::to_string(sceneIdx));
@@ -22,13 +22,13 @@ protected:
         LevelingManager::levelMode = LevelingManager::LevelMode::Story;
     }
     void TearDown() override {
-        LevelAnalytics::Set(nullptr);
+        Analytics::Set(nullptr);
         LevelingManager::hooks = {};
         LevelingManager::levelMode = LevelingManager::LevelMode::Story;
         Settings::testHOMode = Settings::testHOScene = false;
         EconomyWorld::TearDown();
     }
-    std::shared_ptr<RecordingLevelAnalytics> analytics = std::make_shared<RecordingLevelAnalytics>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::vector<std::string> rounds;
 };
 
@@ -111,7 +111,7 @@ TEST_F(Leveling, PlayNextLevelSetsTheRoundResetsTheAdCountAndReportsTheStart) {
     EXPECT_EQ(rounds, (std::vector<std::string>{"SP@-1", "CP@2"})) << "the opening scene has no index";
     EXPECT_EQ(LevelingManager::levelMode, LevelingManager::LevelMode::Story);
     EXPECT_EQ(WrapperClass::rewardedCountInCurrentLevel, 0);
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"level_start(0)", "level_start(302)", "level_start(4)"}));
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"LevelStart(0)", "LevelStart(302)", "LevelStart(4)"}));
 }
 
 TEST_F(Leveling, ADeveloperTestStartPlaysAHiddenObjectRoundOfThePanelsChoice) {
@@ -137,7 +137,7 @@ TEST_F(Leveling, AFinishedStoryLevelCountsSavesAndReportsTheOpeningGivesTheFirst
     LevelingManager::IncreaseLevelPlayed();
     EXPECT_EQ(Record().currentLevelPlayed, 2);
     EXPECT_EQ(*Record().currentAmulet, (std::vector<int32_t>{0, 0, 0})) << "only the opening level gives them";
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"level_complete(0)", "level_complete(1)"}));
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"LevelComplete(0)", "LevelComplete(1)"}));
 }
 
 TEST_F(Leveling, DebugLevelsOnlyCountOtherModesCountNothingANegativeCountReadsAsZero) {
@@ -146,7 +146,7 @@ TEST_F(Leveling, DebugLevelsOnlyCountOtherModesCountNothingANegativeCountReadsAs
     LevelingManager::IncreaseLevelPlayed();
     EXPECT_EQ(Record().currentLevelPlayed, 8);
     EXPECT_FALSE(SaveManager::HasPendingSave());
-    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_TRUE(analytics->calls.empty());
 
     LevelingManager::levelMode = LevelingManager::LevelMode::Event;
     LevelingManager::IncreaseLevelPlayed();
@@ -157,7 +157,7 @@ TEST_F(Leveling, DebugLevelsOnlyCountOtherModesCountNothingANegativeCountReadsAs
     EXPECT_EQ(LevelingManager::LevelPlayed(), 0);
     LevelingManager::IncreaseLevelPlayed();
     EXPECT_EQ(Record().currentLevelPlayed, 1);
-    EXPECT_EQ(analytics->events, std::vector<std::string>{"level_complete(0)"});
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"LevelComplete(0)"});
 }
 
 }  // namespace

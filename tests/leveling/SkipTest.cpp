@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/start/SceneID.h"
-#include "platform/AnalyticsLevelEvents.h"
+#include "platform/Analytics.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogs/DialogKit.h"
 #include "ui/dialogs/DialogTemplates.h"
@@ -61,7 +61,7 @@ protected:
         CoreWorld::SetUp();
         RegisterDialogTemplates();
         RegisterGameTemplates();
-        LevelAnalytics::Set(analytics);
+        Analytics::Set(analytics);
         engine::Time::timeScale = 1;
         eng->Scenes().Register(static_cast<int>(SceneID::HiddenObjectScene), "HiddenObjectScene", [] {});
         eng->Scenes().Register(static_cast<int>(SceneID::Match3Scene), "Match3Scene", [] {
@@ -71,7 +71,7 @@ protected:
         });
     }
     void TearDown() override {
-        LevelAnalytics::Set(nullptr);
+        Analytics::Set(nullptr);
         engine::Time::timeScale = 1;
         LevelingManager::levelMode = LevelingManager::LevelMode::Story;
         CoreWorld::TearDown();
@@ -101,7 +101,7 @@ protected:
         engine::GameObject* top = WindowManager::Instance()->currentActiveWindow();
         return top ? top->GetComponent<WSkipMiniGame>() : nullptr;
     }
-    std::shared_ptr<RecordingLevelAnalytics> analytics = std::make_shared<RecordingLevelAnalytics>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 TEST_F(SkipWorld, TheButtonUnlocksWhenTheGaugeIsFullAndOpensTheWindowThatHoldsTheGame) {
@@ -136,10 +136,10 @@ TEST_F(SkipWorld, APaidSkipChargesOnceCountsTheLevelAndStartsTheNextEvenWhenYesI
     EXPECT_EQ(Record().totalGems, 7);
     EXPECT_EQ(Record().skipMinigameCount, 4);
     EXPECT_EQ(Record().currentLevelPlayed, 5);
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"level_complete(4)", "level_start(5)"}));
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"LevelComplete(4)", "LevelStart(5)"}));
     EXPECT_TRUE(Singleton<Core>::Instance()->isLoadingScene) << "level 5 loads";
     LevelingManager::PlayNextLevel();
-    EXPECT_EQ(analytics->events.size(), 2u) << "a start while level 5 loads is ignored";
+    EXPECT_EQ(analytics->calls.size(), 2u) << "a start while level 5 loads is ignored";
 }
 
 TEST_F(SkipWorld, WithFourGemsTheFourthSkipCannotBeTaken) {
@@ -149,7 +149,7 @@ TEST_F(SkipWorld, WithFourGemsTheFourthSkipCannotBeTaken) {
     OpenWindow()->OnButtonClick("yes");
     EXPECT_EQ(Record().totalGems, 4);
     EXPECT_EQ(Record().currentLevelPlayed, 4);
-    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_TRUE(analytics->calls.empty());
     EXPECT_NE(OpenWindow(), nullptr) << "the window stays open";
 }
 

@@ -1,6 +1,6 @@
 #include "TitleFixture.h"
 #include "flow/start/Settings.h"
-#include "platform/AnalyticsLevelEvents.h"
+#include "platform/Analytics.h"
 #include "game/title/ThirdPartyNotices.h"
 #include "game/title/WCredits.h"
 #include "engine/ui/Canvas.h"
@@ -38,12 +38,12 @@ TEST_F(TitleScene, PlayLeadsANamedNewPlayerToTheLetterAndTheLetterToTheFirstLeve
     Seconds(1);
     EXPECT_TRUE(letter->activeSelf()) << "the opening brought the letter out";
     EXPECT_EQ(letter->GetComponent<engine::Canvas>()->sortingOrder, 3);
-    auto analytics = std::make_shared<RecordingLevelAnalytics>();
-    LevelAnalytics::Set(analytics);
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    Analytics::Set(analytics);
     Press("Envelope/Letter/Paper/letter_play");
-    LevelAnalytics::Set(nullptr);
+    Analytics::Set(nullptr);
     EXPECT_FALSE((*Record().dialogueShowed)[0]) << "the first tutorial event plays again";
-    EXPECT_EQ(analytics->events, std::vector<std::string>{"level_start(0)"}) << "the first level started";
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"LevelStart(0)"}) << "the first level started";
     EXPECT_EQ(Played("paper_turn"), 1);
 
     // This title has no hidden-object scene to go to: the letter closes and

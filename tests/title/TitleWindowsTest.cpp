@@ -5,7 +5,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "platform/AnalyticsLevelEvents.h"
+#include "platform/Analytics.h"
 #include "ui/dialogs/WInfo.h"
 
 namespace {
@@ -227,10 +227,10 @@ TEST_F(TitleWindows, ANewGameKeepsTheLanguageTheNameAndTheSoundSettings) {
     engine::GameObject* window = Windows().currentActiveWindow();
     EXPECT_EQ(window->Find("Background/Levels/Value/Label")->GetComponent<engine::Text>()->text, "12");
     EXPECT_EQ(window->Find("Background/Coins/Value/Label")->GetComponent<engine::Text>()->text, Utilities::AddCommas(12345, LanguagesID::FR));
-    auto analytics = std::make_shared<RecordingLevelAnalytics>();
-    LevelAnalytics::Set(analytics);
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    Analytics::Set(analytics);
     PressInWindow("ActionButtons/new_game");
-    LevelAnalytics::Set(nullptr);
+    Analytics::Set(nullptr);
 
     EXPECT_EQ(Record().currentLevelPlayed, 0);
     EXPECT_EQ(Record().currentLanguage, LanguagesID::FR);
@@ -239,7 +239,7 @@ TEST_F(TitleWindows, ANewGameKeepsTheLanguageTheNameAndTheSoundSettings) {
     EXPECT_EQ(Record().playerName, "Zoé");
     EXPECT_TRUE(Record().nameChangeOffered);
     EXPECT_TRUE(Record().muteMusic);
-    EXPECT_EQ(analytics->events, std::vector<std::string>{"level_start(0)"}) << "level 0 of the new record";
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"LevelStart(0)"}) << "level 0 of the new record";
 
     SaveManager::FlushPendingSave();
     SaveManager::ResetStateForTests();
