@@ -9,10 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "platform/Gallery.h"
 
-void Screenshot::Awake() { SeamJournal::Record(kTypeName); }
+void Screenshot::Awake() { StartJournal::Record(kTypeName); }
 
 std::string Screenshot::FileName(const engine::DateTime& t) {
     const int hour12 = t.Hour() % 12 == 0 ? 12 : t.Hour() % 12;

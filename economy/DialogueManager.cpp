@@ -16,7 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "flow/start/Settings.h"
 
 using engine::GameObject;
@@ -86,7 +86,7 @@ const DialogueDataRow& DialogueManager::LineRow(int index) const {
     return lines[index];
 }
 
-void DialogueManager::Awake() { SeamJournal::Record(kTypeName); }
+void DialogueManager::Awake() { StartJournal::Record(kTypeName); }
 
 void DialogueManager::Start() {
     HideArrow();

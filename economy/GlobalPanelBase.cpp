@@ -20,7 +20,7 @@
 #include "engine/services/Random.h"
 #include "engine/tween/Tweens.h"
 #include "flow/start/Core.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
 #include "ui/panels/PanelController.h"
@@ -75,7 +75,7 @@ GlobalPanelBase::~GlobalPanelBase() {
 
 void GlobalPanelBase::Created(const char* typeName, GlobalPanelType kind) {
     type = kind;
-    SeamJournal::Record(typeName);
+    StartJournal::Record(typeName);
 }
 
 std::string GlobalPanelBase::LogPrefix() const { return "[" + std::string(TypeName()) + "] "; }
@@ -100,7 +100,7 @@ double GlobalPanelBase::RecordValue(GlobalPanelType kind) {
 double GlobalPanelBase::StoredValue() const { return isGlobal ? RecordValue(type) : totalValue; }
 
 void GlobalPanelBase::Init() {
-    SeamJournal::Record("GlobalPanelBase.Init");
+    StartJournal::Record("GlobalPanelBase.Init");
     Core* core = TheCore();
     engine::Transform* container = core ? core->templatesContainer.Get() : nullptr;
     if (!container) throw std::logic_error(LogPrefix() + "Init needs Core.templatesContainer");

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "engine/core/Log.h"
 
 void LoadAssetBundle::Awake() {
     // Start-up's order check reads the journal of what it created.
-    SeamJournal::Record(kTypeName);
+    StartJournal::Record(kTypeName);
     BundleCache::Current().SetExpirationDelay(CacheExpirationSeconds);
 }
 

@@ -2,10 +2,10 @@
 
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "engine/core/GameObject.h"
 
-void GlobalLogHandler::Awake() { SeamJournal::Record(kTypeName); }
+void GlobalLogHandler::Awake() { StartJournal::Record(kTypeName); }
 
 void GlobalLogHandler::OnEnable() {
     subscription.Subscribe([this](const std::string& condition, const std::string& stackTrace, DebugLogType type) {

@@ -2,7 +2,7 @@
 
 #include "flow/start/Core.h"
 #include "flow/start/SceneID.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "core/utilities/Utilities.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundManager.h"
@@ -32,7 +32,7 @@ void LoadingController::Awake() {
     isDoneTweenIn = false;
     isDoneTweenOut = true;
     // Start-up's order check notes when the curtain comes to life.
-    SeamJournal::Record(kTypeName);
+    StartJournal::Record(kTypeName);
     BuildFrame();
 }
 

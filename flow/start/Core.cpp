@@ -118,7 +118,7 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
     xmlSettings = XML_Settings::Load("Settings");
 
     ManagerRegistry& managers = ManagerRegistry::Instance();
-    ManagerRegistry::Run(managers.decorCatalogue, *this);
+    ManagerRegistry::Run("decorCatalogue", managers.decorCatalogue, *this);
 
     SaveManager::Init(std::move(playerData));
 
@@ -132,16 +132,16 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
     if constexpr (Settings::developmentBuild) {
         Settings::showTutorials = true;
         Settings::testIapAndAds = true;
-        if (Settings::showDebugPanel) ManagerRegistry::Run(managers.debugPanel, *this);
+        if (Settings::showDebugPanel) ManagerRegistry::Run("debugPanel", managers.debugPanel, *this);
     }
 
     AddManagerComponents();
-    ManagerRegistry::Run(managers.plainManagers, *this);
-    ManagerRegistry::Run(managers.dialogueManager, *this);
+    ManagerRegistry::Run("plainManagers", managers.plainManagers, *this);
+    ManagerRegistry::Run("dialogueManager", managers.dialogueManager, *this);
 
     LoadSpriteDictionaries();
-    if (!isReInit) ManagerRegistry::Run(managers.loadM3Level, *this);
-    ManagerRegistry::Run(managers.coinsCounterInit, *this);
+    if (!isReInit) ManagerRegistry::Run("loadM3Level", managers.loadM3Level, *this);
+    ManagerRegistry::Run("coinsCounterInit", managers.coinsCounterInit, *this);
     globalTweens = {engine::TweenId(std::string("global"))};
 
     if (!isReInit) {
@@ -154,7 +154,7 @@ void Core::RunInit(std::unique_ptr<PlayerData> playerData) {
     isReInit = true;
 
     if constexpr (Settings::developmentBuild)
-        ManagerRegistry::Run(managers.consoleMenu, *this);
+        ManagerRegistry::Run("consoleMenu", managers.consoleMenu, *this);
 }
 
 void Core::InstallCanvases() {
@@ -202,7 +202,7 @@ void Core::InstallLocalization() {
 void Core::InstallTopLayerObjects() {
     // Both live under the persistent top-layer canvas, which carries them
     // across scene loads.
-    ManagerRegistry::Run(ManagerRegistry::Instance().achievementTeaser, *this);
+    ManagerRegistry::Run("achievementTeaser", ManagerRegistry::Instance().achievementTeaser, *this);
 
     GameObject* loading = Place("AllScene/Loading Screen", topLayerCanvas.Get(), "Loading Screen");
     loadingScreen = loading;
@@ -221,17 +221,17 @@ void Core::AddManagerComponents() {
     windowManager = windows;
     ConnectSaveFailureNotice(this);
     ManagerRegistry& managers = ManagerRegistry::Instance();
-    ManagerRegistry::Run(managers.counters, *this);
+    ManagerRegistry::Run("counters", managers.counters, *this);
     TimeManagerHost* host = self->AddComponent<TimeManagerHost>();
     timeManagerHost = host;
     timeManager = &host->clock;
-    ManagerRegistry::Run(managers.storage, *this);
-    ManagerRegistry::Run(managers.tipsAndFacts, *this);
-    ManagerRegistry::Run(managers.screenshot, *this);
-    ManagerRegistry::Run(managers.specialOffers, *this);
-    ManagerRegistry::Run(managers.announcements, *this);
-    ManagerRegistry::Run(managers.versions, *this);
-    ManagerRegistry::Run(managers.reminders, *this);
+    ManagerRegistry::Run("storage", managers.storage, *this);
+    ManagerRegistry::Run("tipsAndFacts", managers.tipsAndFacts, *this);
+    ManagerRegistry::Run("screenshot", managers.screenshot, *this);
+    ManagerRegistry::Run("specialOffers", managers.specialOffers, *this);
+    ManagerRegistry::Run("announcements", managers.announcements, *this);
+    ManagerRegistry::Run("versions", managers.versions, *this);
+    ManagerRegistry::Run("reminders", managers.reminders, *this);
 }
 
 void Core::RemovePreviousStartObjects() {

@@ -41,6 +41,7 @@ struct ManagerRegistry {
     std::function<void()> registerTemplates;
 
     static ManagerRegistry& Instance();
-    // Runs a step when it is filled.
-    static void Run(const Step& step, Core& core);
+    // Runs a step when it is filled, noting "step <name>" in the start-up
+    // journal first, so the order check sees every step.
+    static void Run(const char* name, const Step& step, Core& core);
 };

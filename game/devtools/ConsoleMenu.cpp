@@ -2,12 +2,12 @@
 
 #ifdef DWELLORY_DEVELOPMENT
 
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Application.h"
 
 void ConsoleMenu::Awake() {
-    SeamJournal::Record(kTypeName);
+    StartJournal::Record(kTypeName);
     messageList.clear();
 }
 

@@ -7,7 +7,7 @@
 #include "game/devtools/ItemNameLookup.h"
 #include "core/save/PlayerDataJson.h"
 #include "core/save/SaveManager.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "flow/start/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,7 +46,7 @@ void OnToggle(engine::Toggle* toggle, bool value, Handler handler) {
 
 DebugPanelController::DebugPanelController() = default;
 
-void DebugPanelController::Awake() { SeamJournal::Record(kTypeName); }
+void DebugPanelController::Awake() { StartJournal::Record(kTypeName); }
 
 void DebugPanelController::Start() {
     engine::Handle<DebugPanelController> self(this);

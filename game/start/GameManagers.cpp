@@ -24,7 +24,6 @@
 #include "engine/core/Resources.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
-#include "flow/start/SeamJournal.h"
 #include "game/devtools/DebugPanelController.h"
 #include "game/reminders/LocalNotificationManager.h"
 #include "game/start/GameTemplates.h"
@@ -67,21 +66,10 @@ void RegisterGameManagers() {
         ConnectCounters(core);
     };
     r.storage = [](Core& core) { AddTo(core, core.storageManager); };
-    // The real managers note nothing themselves; the start-up order check
-    // still expects them at their places.
-    r.tipsAndFacts = [](Core& core) {
-        AddTo(core, core.tipsAndFactsManager);
-        SeamJournal::Record("TipsAndFactsManager");
-    };
+    r.tipsAndFacts = [](Core& core) { AddTo(core, core.tipsAndFactsManager); };
     r.screenshot = [](Core& core) { AddTo(core, core.screenshot); };
-    r.specialOffers = [](Core& core) {
-        AddTo(core, core.specialOfferManager);
-        SeamJournal::Record("SpecialOfferManager");
-    };
-    r.announcements = [](Core& core) {
-        AddTo(core, core.announcementManager);
-        SeamJournal::Record("AnnouncementManager");
-    };
+    r.specialOffers = [](Core& core) { AddTo(core, core.specialOfferManager); };
+    r.announcements = [](Core& core) { AddTo(core, core.announcementManager); };
     r.versions = [](Core& core) { AddTo(core, core.versionManager); };
     // On the central object because it must live as long as the game: its
     // creation registers the reminder channel and every trip to the
@@ -91,11 +79,7 @@ void RegisterGameManagers() {
         core.achievementsManager = MakeOwned<AchievementsManager>();
         core.amuletsManager = MakeOwned<AmuletsManager>();
         core.hoGameplayManager = MakeOwned<HOGameplayManager>();
-        // The real round settings note nothing themselves; the start-up order
-        // check still expects them here.
-        SeamJournal::Record("HOGameplayManager");
         core.featuresManager = MakeOwned<FeaturesManager>();
-        SeamJournal::Record("FeaturesManager");
         ConnectEconomyHooks(core);
     };
     r.dialogueManager = [](Core& core) {
@@ -104,11 +88,7 @@ void RegisterGameManagers() {
         core.dialogueManager = dialogue->GetComponent<DialogueManager>();
         core.dialogueManager->host = DialogueHost::ForCore(core);
     };
-    r.loadM3Level = [](Core&) {
-        LevelingManager::LoadM3Level();
-        // It does nothing; the start-up order check still expects it here.
-        SeamJournal::Record("LevelingManager.LoadM3Level");
-    };
+    r.loadM3Level = [](Core&) { LevelingManager::LoadM3Level(); };
     r.coinsCounterInit = [](Core& core) { core.coinsManager->Init(); };
     r.consoleMenu = [](Core& core) { Resources::Instantiate("Windows/AllScene/WConsoleMenu", core.topLayerCanvas.Get()); };
 

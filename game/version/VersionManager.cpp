@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/AppVersion.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "flow/start/Settings.h"
 #include "game/version/VersionNumber.h"
 #include "core/utilities/Utilities.h"
@@ -18,7 +18,7 @@ void VersionManager::ClearOnAppOpenedSavedGameVersion() { HandOverSavedGameVersi
 
 void VersionManager::Awake() {
     // Start-up's order check reads the journal of what it created.
-    SeamJournal::Record(kTypeName);
+    StartJournal::Record(kTypeName);
     RegisterWindowTemplates();
     settingsToken = RemoteSettings::Current().OnUpdated.Subscribe([this] { OnSettingsUpdated(); });
     // A manager made after the first delivery reads what is there; the first

@@ -34,31 +34,36 @@ struct QuitWatcher : engine::ComponentOf<QuitWatcher> {
     static inline bool sawQuitting = false;
 };
 
+// Every step of the manager registry notes "step <slot>" before it runs;
+// the objects and components that note their creation follow it.
 std::vector<std::string> ExpectedStartJournal() {
     std::vector<std::string> steps = {
-        "DecorManager",
-        "DecorManager.Init",
+        "step decorCatalogue",
         "SaveManager.Init",
         "AllScene/Overlay Canvas",  // the overlay canvas
         "AllScene/Overlay Canvas",  // the top-layer canvas
         "AllScene/Shimmer Effect Template",
         "Particles/ConfettiBlastRainbow",
         "AllScene/Localization",
+        "step achievementTeaser",
         "AllScene/AchievementTeaser",
         "AllScene/Loading Screen",
         "LoadingController",
         "GlobalLogHandler",
     };
-    if (Settings::developmentBuild) steps.insert(steps.end(), {"AllScene/Debug Panel", "DebugPanelController"});
-    // The tooltip and window managers are real and keep no journal; their
-    // place among the components is checked below.
-    steps.insert(steps.end(), {"LoadAssetBundle", "CoinsManager", "GemsManager",
-                               "ExperienceManager", "StorageManager", "TipsAndFactsManager",
-                               "Screenshot", "SpecialOfferManager", "AnnouncementManager", "VersionManager",
-                               "HOGameplayManager", "FeaturesManager",
-                               "AllScene/DialogueManager", "DialogueManager", "LevelingManager.LoadM3Level",
-                               "GlobalPanelBase.Init", "AllScene/SoundManager"});
-    if (Settings::developmentBuild) steps.insert(steps.end(), {"Windows/AllScene/WConsoleMenu", "ConsoleMenu"});
+    if (Settings::developmentBuild)
+        steps.insert(steps.end(), {"step debugPanel", "AllScene/Debug Panel", "DebugPanelController"});
+    // The tooltip and window managers keep no journal; their place among the
+    // components is checked below.
+    steps.insert(steps.end(), {"LoadAssetBundle", "step counters", "CoinsManager", "GemsManager",
+                               "ExperienceManager", "step storage", "StorageManager", "step tipsAndFacts",
+                               "step screenshot", "Screenshot", "step specialOffers", "step announcements",
+                               "step versions", "VersionManager", "step reminders", "step plainManagers",
+                               "step dialogueManager", "AllScene/DialogueManager", "DialogueManager",
+                               "step loadM3Level", "step coinsCounterInit", "GlobalPanelBase.Init",
+                               "AllScene/SoundManager"});
+    if (Settings::developmentBuild)
+        steps.insert(steps.end(), {"step consoleMenu", "Windows/AllScene/WConsoleMenu", "ConsoleMenu"});
     return steps;
 }
 
@@ -66,7 +71,7 @@ TEST_F(CoreInitTest, StartUpRunsItsStepsInOrder) {
     JournalAllTemplates();
     Core* core = Singleton<Core>::Instance();
     ASSERT_NE(core, nullptr);
-    EXPECT_EQ(SeamJournal::Entries(), ExpectedStartJournal());
+    EXPECT_EQ(StartJournal::Entries(), ExpectedStartJournal());
 
     // The manager components sit on the central object in the order they
     // were added, the log mirror first.
@@ -206,7 +211,7 @@ TEST_F(CoreInitTest, StartUpInstallsTheSavedRecordAndItsSoundSettings) {
 TEST_F(CoreInitTest, ASecondInitChangesNothing) {
     Core* core = Singleton<Core>::Instance();
     PlayerData* record = SaveManager::playerData();
-    const auto journal = SeamJournal::Entries();
+    const auto journal = StartJournal::Entries();
     const int objects = TotalObjects();
     const std::size_t components = core->gameObject()->AllComponents().size();
 
@@ -217,7 +222,7 @@ TEST_F(CoreInitTest, ASecondInitChangesNothing) {
 
     EXPECT_EQ(SaveManager::playerData(), record);
     EXPECT_EQ(record->totalGems, 0);
-    EXPECT_EQ(SeamJournal::Entries(), journal);
+    EXPECT_EQ(StartJournal::Entries(), journal);
     EXPECT_EQ(TotalObjects(), objects);
     EXPECT_EQ(core->gameObject()->AllComponents().size(), components);
 }

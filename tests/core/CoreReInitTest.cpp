@@ -17,7 +17,7 @@ protected:
         return done;
     }
     static bool Journaled(const std::string& entry) {
-        const auto& entries = SeamJournal::Entries();
+        const auto& entries = StartJournal::Entries();
         return std::find(entries.begin(), entries.end(), entry) != entries.end();
     }
 };
@@ -28,7 +28,7 @@ TEST_F(CoreReInitTest, RunsStartUpAgainWithoutThePerStartSteps) {
     engine::GameObject* oldOverlay = core->overlayCanvas.Get();
     engine::GameObject* localization = core->localizationRoot.Get();
     InitSceneController::LoadTitle = false;
-    SeamJournal::Clear();
+    StartJournal::Clear();
 
     auto record = std::make_unique<PlayerData>();
     record->totalGems = 12;
@@ -49,9 +49,9 @@ TEST_F(CoreReInitTest, RunsStartUpAgainWithoutThePerStartSteps) {
     EXPECT_EQ(SaveManager::playerData()->totalGems, 12);
     EXPECT_TRUE(SaveManager::playerData()->freeGiftClaimed);
     EXPECT_FALSE(Journaled("AllScene/Localization"));
-    EXPECT_FALSE(Journaled("LevelingManager.LoadM3Level"));
+    EXPECT_FALSE(Journaled("step loadM3Level"));
     EXPECT_FALSE(Journaled("AllScene/SoundManager"));
-    EXPECT_TRUE(Journaled("DecorManager.Init"));
+    EXPECT_TRUE(Journaled("step decorCatalogue"));
     EXPECT_TRUE(Journaled("GlobalPanelBase.Init"));
     EXPECT_EQ(core->localizationRoot.Get(), localization);
     EXPECT_EQ(CountNamed("Localization"), 1);

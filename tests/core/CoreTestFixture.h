@@ -16,7 +16,7 @@
 #include "core/SaveSwitch.h"
 #include "core/save/SaveManager.h"
 #include "flow/start/Core.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "flow/start/Settings.h"
 #include "flow/start/Templates.h"
 #include "game/start/GameTemplates.h"
@@ -52,12 +52,12 @@ protected:
         SaveManager::SetSaveFolder(folder);
         SetSaveDataAllowed(true);
         Core::ResetStateForTests();
-        SeamJournal::Clear();
+        StartJournal::Clear();
         engine::Localization::Instance().SetLanguage("EN");
         NewEngine();
         RegisterStartTemplates();
         logToken = engine::Log::AddListener([](const engine::LogMessage& m) {
-            if (m.text == "[SaveManager] Init PlayerData") SeamJournal::Record("SaveManager.Init");
+            if (m.text == "[SaveManager] Init PlayerData") StartJournal::Record("SaveManager.Init");
         });
     }
 
@@ -97,7 +97,7 @@ protected:
     static void Journal(const std::vector<std::pair<std::string, engine::Resources::Builder>>& templates) {
         for (const auto& [path, builder] : templates)
             engine::Resources::RegisterTemplate(path, [path, builder](engine::GameObject* parent) {
-                SeamJournal::Record(path);
+                StartJournal::Record(path);
                 return builder(parent);
             });
     }

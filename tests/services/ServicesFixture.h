@@ -13,7 +13,7 @@
 
 #include "flow/bundles/LoadAssetBundle.h"
 #include "core/save/SaveManager.h"
-#include "flow/start/SeamJournal.h"
+#include "flow/start/StartJournal.h"
 #include "game/version/VersionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +46,7 @@ protected:
         SaveManager::SetSaveFolder(folder);
         VersionManager::ResetStateForTests();
         LoadAssetBundle::ResetStateForTests();
-        SeamJournal::Clear();
+        StartJournal::Clear();
         auto c = std::make_unique<engine::ManualClock>();
         clock = c.get();
         eng = std::make_unique<engine::Engine>(std::move(c), engine::Engine::Options{true});
