@@ -43,8 +43,8 @@ DevToolServices DevToolServices::Defaults() {
         Core* core = Singleton<Core>::Instance();
         if (core && core->expManager) core->expManager->Add(amount, true, {});
     };
-    // The storage, the amulets and the decor map come with the economy and
-    // decor work; until then their cheats warn.
+    // The item, amulet and decor-map cheats are not connected to their
+    // managers yet, so they warn.
     return services;
 }
 
