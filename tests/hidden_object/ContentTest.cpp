@@ -1,12 +1,15 @@
 // Every item list the game ships, checked against what the rounds need of it.
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/core/Resources.h"
+#include "engine/localization/Localization.h"
 #include "hidden_object/rules/HOItemSizes.h"
 #include "hidden_object/rules/HOListing.h"
 #include "hidden_object/rules/HOSceneDescription.h"
+#include "hidden_object/rules/HOUtilities.h"
 #include "tests/hidden_object/HORulesFixture.h"
 
 namespace {
@@ -33,6 +36,18 @@ std::map<std::string, std::string> EmojiByName() {
         out[name] = code;
     }
     return out;
+}
+
+// A language's texts from every part folder together, as the game loads them.
+std::map<std::string, std::string, std::less<>> TextsOf(const std::string& language) {
+    std::map<std::string, std::string, std::less<>> texts;
+    for (auto& part : std::filesystem::directory_iterator(engine::Resources::Root() / "Localization")) {
+        if (!part.is_directory()) continue;
+        auto text = engine::Resources::TryLoadText("Localization/" + part.path().filename().string() + "/" +
+                                                   language + ".tsv");
+        if (text) texts.merge(engine::ParseTranslationTable(*text));
+    }
+    return texts;
 }
 
 std::string ArtName(std::string name) {
@@ -162,6 +177,48 @@ TEST_F(ItemListContent, FirstLevelSweepsCobwebs) {
     EXPECT_FALSE(info.scene.Request("coin"));
     EXPECT_FALSE(info.scene.Request("quillmothlogo"));
     ExpectOutOfTheHud(info);
+}
+
+// Word and anagram rounds, the customers' wishes and the results show the
+// listed names as text: every searchable name of every list needs its key,
+// and no two names of one list may read alike in any language.
+TEST_F(ItemListContent, EverySearchableNameHasItsText) {
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> texts;
+    for (const std::string& language : engine::Localization::SupportedLanguages()) texts[language] = TextsOf(language);
+    int checked = 0;
+    for (const std::string& file : engine::Resources::ListFolder("XMLs/HO")) {
+        bool decor = file == "Decor_data";
+        std::string scene = decor ? "Decor" : file.substr(0, file.find('_'));
+        std::string pack = decor ? "A" : file.substr(file.size() - 1);
+        // Word search lists multi-instance names too, so every searchable name is reached.
+        ListInfo info = Build(file, HOGameMode::Classic, HOSearchMode::Word, 0);
+        std::vector<std::string> keys;
+        HOGameplayManager::HOGameMode = HOGameMode::Classic;
+        for (const std::string& name : info.scene.itemNormal) keys.push_back(HOUtilities::GetTranslatingKey(name, scene, pack));
+        if (pack == "C") {
+            HOGameplayManager::HOGameMode = HOGameMode::ItemHunt;
+            HOGameplayManager::HOSceneIdx = std::stoi(scene.substr(2)) - 1;
+            keys.push_back(HOUtilities::GetTranslatingKey(info.scene.itemNormal.at(0), scene, pack));
+            HOGameplayManager::HOGameMode = HOGameMode::Classic;
+        }
+        EXPECT_FALSE(keys.empty()) << file;
+        for (auto& [language, table] : texts) {
+            std::map<std::string, std::string> keyByText;
+            for (const std::string& key : keys) {
+                auto it = table.find(key);
+                if (it == table.end()) {
+                    ADD_FAILURE() << file << ": " << language << " lacks " << key;
+                    continue;
+                }
+                if (key.rfind("ho_special_", 0) == 0) continue;
+                auto [other, fresh] = keyByText.emplace(it->second, key);
+                EXPECT_TRUE(fresh) << file << ": " << language << " shows " << it->second << " for " << key << " and "
+                                   << other->second;
+            }
+        }
+        checked += static_cast<int>(keys.size());
+    }
+    EXPECT_GT(checked, 600);
 }
 
 TEST_F(ItemListContent, EveryListIsThereAndEveryEntryHasASize) {
