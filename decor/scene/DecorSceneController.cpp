@@ -257,6 +257,7 @@ void DecorSceneController::OnDialogueActionTriggered(const std::string& action) 
         if (action == "tween_in_ui") RaiseDialogueEvent("ui_tweened_in");
     } else if (action == "turn_on_light") {
         engine::SoundManager::Instance().PlaySound("light_switch");
+        if (engine::SpriteRenderer* bg = background.Get()) bg->sprite = engine::Sprite("decor_bg_0");
     }
 }
 
