@@ -1,5 +1,7 @@
 #include "decor/DecorStart.h"
 
+#include "content/generated/AchievementData.h"
+#include "core/utilities/RequirementKeys.h"
 #include "decor/DecorManager.h"
 #include "decor/DecorRequirements.h"
 #include "economy/AchievementsManager.h"
@@ -21,4 +23,13 @@ void StartDecorCatalogue(Core& core) {
     manager.hooks.unlockAll = [] { return Settings::unlockAllFeatures; };
     RegisterDecorRequirements(manager);
     RegisterDecorRewards(manager);
+    // The front porch and the tutorial that shows it wait for the furnished
+    // living room's achievement; without this key the porch never opened.
+    RequirementKeys::Register("complete_achievement", {RequirementArgument::Name, [owner](const RequirementInput& in) {
+        const AchievementsManager* achievements = owner->achievementsManager.get();
+        const auto& rows = AchievementData::Instance().Rows;
+        for (std::size_t idx = 0; idx < rows.size(); ++idx)
+            if (rows[idx].Name_ == in.argument) return achievements && achievements->IsAchievementCompleted(int(idx));
+        return false;
+    }});
 }

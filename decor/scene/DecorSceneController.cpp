@@ -22,6 +22,7 @@
 #include "ui/dialogs/InfoDialogs.h"
 #include "decor/Screenshot.h"
 #include "decor/windows/WScreenshotSaved.h"
+#include "decor/windows/WUnlockNewRoom.h"
 #include "engine/localization/Localization.h"
 
 namespace {
@@ -128,26 +129,40 @@ void DecorSceneController::SetShown(const engine::Handle<engine::GameObject>& pa
 
 void DecorSceneController::OnMenuClosed() {
     if (menuClosedRuns++ > 0) return;
-    CheckForNewRoomUnlocked();
+    pendingNewRooms = CheckForNewRoomUnlocked();
     Core* core = TheCore();
     DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
     if (dialogue && dialogue->currentDialogueId == 3) OnButtonClicked("decor");
+    ShowNextPopUp();
+}
+
+void DecorSceneController::ShowNextPopUp() {
+    if (WindowOnTop()) return;
+    if (!pendingNewRooms.empty()) {
+        const int room = pendingNewRooms.front();
+        pendingNewRooms.erase(pendingNewRooms.begin());
+        if (WindowManager* windows = WindowManager::Instance())
+            windows->ShowWindow("Decor/WUnlockNewRoom", NewRoomData{room});
+        return;
+    }
     PlayerData* record = SaveManager::playerData();
-    if (record && record->currentLevelPlayed >= 6 && (!record->dailyBonusShowed || !record->dailyBonusClaimed) &&
-        !WindowOnTop()) {
+    if (record && record->currentLevelPlayed >= 6 && (!record->dailyBonusShowed || !record->dailyBonusClaimed)) {
         OpenWindow("AllScene/WDailyBonus");
         record->dailyBonusShowed = true;
     }
 }
 
-void DecorSceneController::CheckForNewRoomUnlocked() {
+std::vector<int> DecorSceneController::CheckForNewRoomUnlocked() {
+    std::vector<int> unlocked;
     PlayerData* record = SaveManager::playerData();
-    if (!record || !record->roomUnlocked) return;
+    if (!record || !record->roomUnlocked) return unlocked;
     for (int room = 0; room < static_cast<int>(record->roomUnlocked->size()); ++room) {
         if ((*record->roomUnlocked)[static_cast<std::size_t>(room)] || !Utilities::IsRoomUnlocked(room)) continue;
         (*record->roomUnlocked)[static_cast<std::size_t>(room)] = true;
-        SaveManager::SaveGame(true, false, false);
+        unlocked.push_back(room);
     }
+    if (!unlocked.empty()) SaveManager::SaveGame(true, false, false);
+    return unlocked;
 }
 
 void DecorSceneController::OnButtonClicked(const std::string& name) {
@@ -242,6 +257,7 @@ void DecorSceneController::OnDialogueActionTriggered(const std::string& action) 
         if (action == "tween_in_ui") RaiseDialogueEvent("ui_tweened_in");
     } else if (action == "turn_on_light") {
         engine::SoundManager::Instance().PlaySound("light_switch");
+        if (engine::SpriteRenderer* bg = background.Get()) bg->sprite = engine::Sprite("decor_bg_0");
     }
 }
 

@@ -6,6 +6,7 @@
 // pop-ups due when the player comes home. Found through the tag
 // "GameController".
 #include <string>
+#include <vector>
 
 #include "decor/room/DecorLayout.h"
 #include "decor/room/DecorSpriteMap.h"
@@ -47,6 +48,7 @@ public:
     bool isShopping = false;
     // How many times the start sequence ran (once per scene).
     int menuClosedRuns = 0;
+    std::vector<int> pendingNewRooms;
 
     void Awake() override;
     void Start() override;
@@ -60,7 +62,11 @@ public:
     // The start sequence: buttons, tutorial, pop-ups. Runs once per scene,
     // after the main menu when it shows.
     void OnMenuClosed();
-    static void CheckForNewRoomUnlocked();
+    // Unlocks the rooms whose conditions are met and returns them in room order.
+    static std::vector<int> CheckForNewRoomUnlocked();
+    // The next pop-up of the start sequence: each newly unlocked room, then
+    // the daily bonus. A window that closes calls it again.
+    void ShowNextPopUp();
     bool EndObserving();
     void CloseShop();
     void OnDecorItemTouch();

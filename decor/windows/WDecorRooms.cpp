@@ -7,6 +7,7 @@
 #include "decor/scene/DecorSceneController.h"
 #include "decor/shop/DecorShopManager.h"
 #include "decor/windows/WScreenshotSaved.h"
+#include "decor/windows/WUnlockNewRoom.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -133,4 +134,5 @@ engine::GameObject* BuildWDecorRooms(engine::GameObject* parent) {
 void RegisterDecorTemplates() {
     engine::Resources::RegisterTemplate("Windows/Decor/WDecorRooms", BuildWDecorRooms);
     engine::Resources::RegisterTemplate("Windows/Decor/WScreenshotSaved", BuildWScreenshotSaved);
+    engine::Resources::RegisterTemplate("Windows/Decor/WUnlockNewRoom", BuildWUnlockNewRoom);
 }

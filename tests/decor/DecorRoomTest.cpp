@@ -15,6 +15,7 @@
 #include "decor/room/DecorLayout.h"
 #include "decor/room/DecorRoomRules.h"
 #include "decor/room/DecorSpriteMap.h"
+#include "decor/scene/DecorSceneController.h"
 
 namespace {
 
@@ -187,3 +188,15 @@ TEST_F(DecorItemsControllerTest, AfterTheFirstDecorTutorialUnboughtPiecesStayHid
 }
 
 }  // namespace
+
+// The tutorial's light switch in the living room: the dark room gets its lit
+// background.
+TEST_F(DecorItemsControllerTest, TheLightSwitchLightsTheLivingRoom) {
+    engine::GameObject* background = engine::GameObject::Create("Background");
+    auto* bg = background->AddComponent<engine::SpriteRenderer>();
+    auto* scene = engine::GameObject::Create("Decor Scene")->AddComponent<DecorSceneController>();
+    scene->background = bg;
+    EXPECT_TRUE(bg->sprite.name.empty());
+    scene->OnDialogueActionTriggered("turn_on_light");
+    EXPECT_EQ(bg->sprite.name, "decor_bg_0");
+}

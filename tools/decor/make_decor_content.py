@@ -193,6 +193,7 @@ ROOMS = {
 }
 
 BACKGROUNDS = {
+    "decor_bg_0": "room wall=#F6E7C8 floor=#C48A55 trim=#FFF6E0 window=#FFE9A8 size=1024x600",
     "decor_bg_1": "room wall=#A6D4F0 floor=#8CC270 trim=#F4F1EA window=#A6D4F0 horizon=0.62 size=1024x600",
     "decor_bg_2": "room wall=#C8A888 floor=#6A4A3A window=#2A3A6A size=1024x600",
     "decor_bg_3": "room wall=#B8C8A0 floor=#7A5A3A window=#CDE6F5 size=1024x600",
