@@ -16,6 +16,9 @@
 #include "flow/start/SceneID.h"
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
+#include "match_three/scene/Match3Commands.h"
+#include "match_three/scene/Match3SceneBuilder.h"
+#include "match_three/scene/Match3Windows.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
     RegisterDialogTemplates();
     RegisterTitleTemplates();
     RegisterCloudTemplates();
+    RegisterMatch3Templates();
+#ifdef DWELLORY_DEVELOPMENT
+    RegisterMatch3Commands();
+#endif
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
         engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
     } else {
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
+        scenes.match3Scene = BuildMatch3Scene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
     }
