@@ -74,9 +74,13 @@ void LevelManager::Start() {
             if (LevelManager* m = self.Get()) m->TrySwap(col, row, d);
         };
     }
-    ShowIntro();
     passLevelCounter = 0;
     SetGameStatus(GameState::PrepareGame);
+}
+
+bool LevelManager::CurtainDown() const {
+    Core* core = Singleton<Core>::Instance();
+    return core && core->isLoadingScene;
 }
 
 void LevelManager::ShowIntro() {
@@ -288,6 +292,12 @@ void LevelManager::Win() {
 }
 
 void LevelManager::Update() {
+    // The intro speaks once the loading curtain has gone, so the player sees
+    // it and the curtain's own tap does not land on it.
+    if (!introShown && !CurtainDown()) {
+        introShown = true;
+        ShowIntro();
+    }
     const float dt = engine::Time::deltaTime;
     if (bannerClock > 0) {
         bannerClock -= dt;

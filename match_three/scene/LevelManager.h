@@ -73,6 +73,7 @@ private:
     void ShowBanner();
     void Win();
     bool TutorialDue() const;
+    bool CurtainDown() const;
 
     std::unique_ptr<BoardController> controller;
     LevelData level;
@@ -83,6 +84,7 @@ private:
     float bannerClock = -1;
     Hint hint;
     bool hintShowing = false;
+    bool introShown = false;
 };
 
 }  // namespace match_three

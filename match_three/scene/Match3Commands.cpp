@@ -57,14 +57,16 @@ engine::GameCommandAction WaitForHint(const std::vector<std::string>& args) {
     return action;
 }
 
-// Opens the level straight away, the way the level sequence will.
+// Opens the level without the curtain's tap (scripts cannot pass that tap
+// yet); the level sequence opens the same scene.
 engine::GameCommandAction StartLevel(const std::vector<std::string>& args) {
     engine::GameCommandAction action;
-    if (!args.empty()) action.failure = "start-match3 takes no arguments";
     Core* core = Singleton<Core>::Instance();
-    if (!core)
+    if (!args.empty())
+        action.failure = "start-match3 takes no arguments";
+    else if (!core)
         action.failure = "no central object";
-    else if (action.failure.empty())
+    else
         core->LoadScene(SceneID::Match3Scene, {}, {}, true, false);
     return action;
 }
