@@ -17,6 +17,7 @@
 #include "flow/start/Core.h"
 #include "match_three/board/LevelFileReader.h"
 #include "match_three/scene/BoardView.h"
+#include "match_three/scene/BoostIcon.h"
 #include "match_three/scene/HudRules.h"
 #include "match_three/scene/M3LevelCompleteData.h"
 #include "match_three/scene/M3TutorialManager.h"
@@ -153,7 +154,10 @@ void LevelManager::PrepareGame() {
         // nothing to play, so the player goes back to the house.
         engine::Log::Error("[LevelManager] No level to play at " + LevelFileReader::LevelPath(levelNumber) +
                            "; back to the decor scene");
-        if (Core* core = Singleton<Core>::Instance()) core->LoadScene(SceneID::DecorScene, {}, {}, true, false);
+        // A scene load is refused while this one is still behind the
+        // curtain, so the way home is taken once the curtain is up.
+        status = GameState::Map;
+        levelMissing = true;
         return;
     }
     if (BoardView* v = view.Get()) v->Clear();
@@ -227,6 +231,35 @@ void LevelManager::TrySwap(int col, int row, MoveDirection direction) {
     HideHint();
     const SwapResult r = controller->Switching(col, row, direction);
     if (!r.started) return;
+    // The hand's free swap is spent.
+    if (BoostIcon* boost = activatedBoost.Get(); boost && boost->type == BoostType::Hand && !controller->handBooster)
+        activatedBoost = {};
+    if (BoardView* v = view.Get()) v->Play(controller->TakeEvents());
+    idleClock = 0;
+}
+
+BoostIcon* LevelManager::ActivatedBoost() const { return activatedBoost.Get(); }
+
+void LevelManager::SetActivatedBoost(BoostIcon* boost) {
+    activatedBoost = boost ? engine::Handle<BoostIcon>(boost) : engine::Handle<BoostIcon>{};
+    controller->handBooster = boost && boost->type == BoostType::Hand;
+    if (!boost || (boost->type != BoostType::ExtraMoves && boost->type != BoostType::ExtraTime)) return;
+    Board& b = GetBoard();
+    if (b.limitType == LIMIT::TIME) {
+        b.Limit += 30;
+    } else {
+        b.Limit += 20;
+        usedEnergyBoost = true;
+        Core* core = Singleton<Core>::Instance();
+        if (TooltipManager* tips = core ? core->tooltipManager.Get() : nullptr)
+            tips->ShowGotSomethingText("+20 " + Tr("energy"), {3.8f, 2.7f}, engine::Color::White(), 24, 2);
+    }
+    activatedBoost = {};
+}
+
+void LevelManager::Shuffle() {
+    HideHint();
+    controller->GetRegeneration().ReGenLevel();
     if (BoardView* v = view.Get()) v->Play(controller->TakeEvents());
     idleClock = 0;
 }
@@ -294,6 +327,16 @@ void LevelManager::Win() {
 void LevelManager::Update() {
     // The intro speaks once the loading curtain has gone, so the player sees
     // it and the curtain's own tap does not land on it.
+    if (levelMissing) {
+        // The curtain must be fully gone (its way out takes a moment) before
+        // it can come down again for the next scene.
+        if (CurtainDown()) return;
+        missingClock += engine::Time::unscaledDeltaTime;
+        if (missingClock < kCurtainOut) return;
+        levelMissing = false;
+        if (Core* core = Singleton<Core>::Instance()) core->LoadScene(SceneID::DecorScene, {}, {}, true, false);
+        return;
+    }
     if (!introShown && !CurtainDown()) {
         introShown = true;
         ShowIntro();

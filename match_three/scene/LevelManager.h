@@ -19,6 +19,7 @@ class Text;
 namespace match_three {
 
 class BoardView;
+class BoostIcon;
 class M3TutorialManager;
 
 class LevelManager : public engine::ComponentOf<LevelManager> {
@@ -28,6 +29,7 @@ public:
     static constexpr float kHintRepeat = 1.0f;   // and the hint plays this long before the next search
     static constexpr float kSlideIn = 1.0f;
     static constexpr float kBannerSeconds = 3.0f;
+    static constexpr float kCurtainOut = 1.5f;
 
     static inline engine::Handle<LevelManager> THIS;
 
@@ -52,6 +54,14 @@ public:
     const Hint* ShownHint() const { return hintShowing ? &hint : nullptr; }
     // A search at once, also while a dialogue shows (the tutorial's "make_a_match").
     void ForcedSearch();
+    // Boosters: the active one (null when none); extra moves are given at
+    // once and leave none active; the hand stays until its free swap.
+    bool usedEnergyBoost = false;
+    BoostIcon* ActivatedBoost() const;
+    void SetActivatedBoost(BoostIcon* boost);
+    // The shuffle booster: the board regenerates without runs.
+    void Shuffle();
+
     // The match-three levels played before this one.
     int LevelsPlayed() const { return levelsPlayed; }
 
@@ -85,6 +95,9 @@ private:
     Hint hint;
     bool hintShowing = false;
     bool introShown = false;
+    bool levelMissing = false;
+    float missingClock = 0;
+    engine::Handle<BoostIcon> activatedBoost;
 };
 
 }  // namespace match_three

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Settings.h"
 #include "match_three/scene/BoardView.h"
+#include "match_three/scene/BoostIcon.h"
 #include "match_three/scene/Counter_.h"
 #include "match_three/scene/ProgressBarScript.h"
 #include "match_three/scene/LevelManager.h"
@@ -120,6 +121,30 @@ void BuildButtons(GameObject* canvas, match_three::Match3SceneController* contro
     auto* image = pause->AddComponent<engine::Image>(engine::Sprite("m3_pause"));
     image->preserveAspect = true;
     pause->AddComponent<engine::Button>();
+    // The boosters: the free swap and the shuffle, three of each.
+    const struct {
+        const char* name;
+        const char* sprite;
+        match_three::BoostType type;
+        float y;
+    } boosts[] = {{"Boost Hand", "m3_hand", match_three::BoostType::Hand, 80},
+                  {"Boost Shuffle", "m3_shuffle", match_three::BoostType::Random_color, -10}};
+    for (const auto& b : boosts) {
+        GameObject* o = DialogKit::UiObject(b.name, canvas, {72, 72}, {462, b.y});
+        o->AddComponent<engine::Image>(engine::Sprite("m3_boost_back"));
+        Picture(DialogKit::UiObject("Icon", o, {50, 50}), b.sprite);
+        auto* icon = o->AddComponent<match_three::BoostIcon>();
+        icon->type = b.type;
+        GameObject* count = DialogKit::UiObject("Count", o, {30, 30}, {26, -26});
+        Picture(count, "m3_dot");
+        auto* t = DialogKit::Label(count, "Text", 16, Color::White(), "", true);
+        t->SetText("3");
+        icon->boostCount = t;
+        engine::Handle<match_three::BoostIcon> handle(icon);
+        o->AddComponent<engine::Button>()->onClick.Subscribe([handle] {
+            if (match_three::BoostIcon* i = handle.Get()) i->ActivateBoost();
+        });
+    }
     if (!Settings::cheatActivate) return;
     GameObject* cheats = DialogKit::UiObject("Cheats", canvas, {120, 200}, {462, -150});
     cheats->AddComponent<match_three::Match3CheatButtons>()->controller = controller;

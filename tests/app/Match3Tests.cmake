@@ -31,3 +31,15 @@ if(DWELLORY_DEVELOPMENT)
   set_tests_properties(app.match3_bot_wins PROPERTIES FIXTURES_SETUP m3_bot_data TIMEOUT 400)
   set_tests_properties(app.match3_bot_record PROPERTIES FIXTURES_REQUIRED m3_bot_data)
 endif()
+
+# Without its level file the level logs the path and the player goes back to
+# the house instead of waiting on an empty board.
+if(DWELLORY_DEVELOPMENT)
+  file(COPY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/resources_without_levels
+       PATTERN "Levels" EXCLUDE)
+  dwellory_app_test(match3_missing_level RC 0 OUTPUT "Levels/1" CLEAN ${DATA}/m3_missing
+    ARGS --headless --fixed-step --frames 3000 --data-dir ${DATA}/m3_missing --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/missing_level.txt)
+  set_tests_properties(app.match3_missing_level PROPERTIES ENVIRONMENT
+    "DWELLORY_RESOURCES=${CMAKE_CURRENT_BINARY_DIR}/resources_without_levels;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TZ=UTC")
+endif()
