@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "match_three/board/Board.h"
+#include "match_three/kit/KitLives.h"
 #include "match_three/scene/HudRules.h"
 #include "match_three/scene/LevelManager.h"
 
@@ -25,8 +26,9 @@ std::string Counter_::TextFor(const std::string& name, const Board& b, bool play
         return "x" + std::to_string(counts[static_cast<size_t>(slot)]);
     }
     if (name == "TargetScore") return std::to_string(b.star1);
-    // The kit's lives and gems are not part of this game's economy.
-    if (name == "Lifes" || name == "Gems") return "0";
+    // The kit's lives and gems, apart from this game's economy.
+    if (name == "Lifes") return std::to_string(InitScript::GetLife());
+    if (name == "Gems") return std::to_string(InitScript::Gems);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "core/utilities/Utilities.h"
 #include "economy/DialogueManager.h"
 #include "economy/LevelingManager.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/audio/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "match_three/board/LevelFileReader.h"
+#include "match_three/kit/KitLives.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/BoostIcon.h"
 #include "match_three/scene/HudRules.h"
@@ -147,6 +149,7 @@ bool LevelManager::TutorialDue() const {
 void LevelManager::PrepareGame() {
     const PlayerData* record = SaveManager::playerData();
     levelsPlayed = record ? record->currentM3LevelPlayed : 0;
+    InitScript::DateOfExit = engine::DateTime::Now().ToGeneralString();
     level = LevelData{};
     const LevelParseResult read = LevelFileReader::LoadDataFromLocal(levelNumber, level, 1);
     if (!read.ok || !level.levelLoaded) {
