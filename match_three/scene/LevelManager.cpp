@@ -102,8 +102,9 @@ void LevelManager::ShowIntro() {
         WindowManager* windows = Windows();
         engine::GameObject* intro = engine::GameObject::Find("WGameInfo", false);
         if (!windows || !intro) return;
-        if (auto* c = intro->GetComponent<WindowController>())
-            windows->CloseWindow(c, true, true, [] { RaiseDialogueEvent("check_tutorial"); });
+        // Once closed, the dialogue player looks for a due tutorial; it has
+        // no such query yet, so closing is all that happens for now.
+        if (auto* c = intro->GetComponent<WindowController>()) windows->CloseWindow(c, true, true);
     };
     if (WindowManager* windows = Windows()) windows->ShowWindow("AllScene/WGameInfo", info);
 }
