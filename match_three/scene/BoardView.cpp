@@ -231,8 +231,7 @@ void BoardView::FlyToGoal(const BoardEvent& e) {
     const int color = it == pieces.end() ? kNoColor : it->second.color;
     Picture(o, color >= kIngredientColorBase ? "m3_ingredient_" + std::to_string(color - kIngredientColorBase)
                                               : "m3_block");
-    // The goal slot sits left of the board; the flight ends there.
-    const engine::Vector2 goal{-Cols() * kCell / 2.0f - 250.0f, 60.0f};
+    const engine::Vector2 goal = goalPoint;
     auto* rt = o->rectTransform();
     engine::Tweens::To<engine::Vector2>([rt] { return rt->anchoredPosition; },
                                         [rt](engine::Vector2 v) {

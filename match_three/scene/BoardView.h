@@ -56,6 +56,9 @@ public:
     // The hint: the pieces wiggle; an empty list stops it.
     void ShowHint(const std::vector<int>& pieceIds);
     int LiveExplosions() const;
+    // Where collected pieces fly: the goal slot, in the board's own units
+    // (design pixels from its centre).
+    engine::Vector2 goalPoint{-540, -14};
 
     void Awake() override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "match_three/board/LevelFileReader.h"
@@ -179,6 +180,10 @@ void LevelManager::InitTargets() {
     if (!goal) return;
     const bool any = b.ingrCountTarget[0] > 0 || b.ingrCountTarget[1] > 0;
     goal->SetActive(any || b.targetBlocks > 0);
+    // The customer who wants the stamp: any of the twelve.
+    if (engine::GameObject* who = goal->Find("Ingr1/Char"))
+        if (auto* image = who->GetComponent<engine::Image>())
+            image->sprite = engine::Sprite("char_" + std::to_string(engine::Random::Shared().Range(1, 13)));
     if (engine::GameObject* coin = goal->Find("Ingr1/CoinText"))
         if (auto* t = coin->GetComponent<engine::Text>())
             t->SetText(Utilities::GetIcon("money") + std::to_string((levelsPlayed * 10 + 100) * b.ingrInitialCountTarget[0]));

@@ -196,6 +196,11 @@ void BuildMatch3Scene() {
     controller->m3TutManager = tutorial;
 
     BuildDisplay(levelObject, level);
+    // The stamp flies from the board to the goal's picture.
+    if (GameObject* stamp = levelObject->Find("Level Panel/IngrObject/Ingr1/Container")) {
+        const auto centre = [](GameObject* o) { return o->rectTransform()->WorldRect().center(); };
+        view->goalPoint = centre(stamp) - centre(board);
+    }
     BuildBanners(root, level);
     BuildButtons(root, controller);
 }
