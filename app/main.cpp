@@ -19,6 +19,8 @@
 #include "match_three/scene/Match3Commands.h"
 #include "match_three/scene/Match3SceneBuilder.h"
 #include "match_three/scene/Match3Windows.h"
+#include "decor/scene/DecorSceneBuilder.h"
+#include "decor/windows/WDecorRooms.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     RegisterDevToolsTemplates();
     RegisterDialogTemplates();
     RegisterTitleTemplates();
+    RegisterDecorTemplates();
     RegisterCloudTemplates();
     RegisterMatch3Templates();
 #ifdef DWELLORY_DEVELOPMENT
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
         scenes.match3Scene = BuildMatch3Scene;
+        scenes.decorScene = BuildDecorScene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
     }

@@ -1,8 +1,32 @@
 #pragma once
-// Room pictures saved to the gallery. Seam: filled in by its own subsystem later; start-up only adds it.
-#include "flow/start/SeamComponent.h"
+// Room pictures: captures the whole screen at the end of a frame, encodes it
+// as JPG and hands it to the gallery, then tells where it went. Lives on the
+// central object, so a capture outlives a scene change.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
-class Screenshot : public SeamComponent<Screenshot> {
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
+
+class Screenshot : public engine::ComponentOf<Screenshot> {
 public:
     static constexpr const char* kTypeName = "Screenshot";
+    // The saved location, or an empty text when the picture could not be saved.
+    using Completion = std::function<void(const std::string& location)>;
+
+    std::vector<uint8_t> lastScreenshotTextureData;
+    std::string lastScreenshotFileName;
+
+    void Awake() override;
+    void TakeScreenshot(Completion onCompleteAction);
+    void ClearLastScreenshotTextureData();
+
+    // "Screenshot 03-03-2024_02-05-09.jpg" (the 12-hour clock, no am/pm).
+    static std::string FileName(const engine::DateTime& localTime);
+
+private:
+    engine::Routine CaptureScreenshot(Completion onComplete);
 };

@@ -61,6 +61,18 @@ bool AchievementTeaserSlots::AnyBusy() const {
     return std::any_of(slots.begin(), slots.end(), [](const TeaserSlot& s) { return s.isStarting(); });
 }
 
+float AchievementTeaserSlots::SlideOut(int i, double now) const {
+    const TeaserSlot& slot = Slot(i);
+    const double left = std::clamp((slot.phaseEnds - now) / SlideSeconds, 0.0, 1.0);
+    switch (slot.phase) {
+        case TeaserPhase::SlidingIn: return float(left);
+        case TeaserPhase::Holding: return 0;
+        case TeaserPhase::SlidingOut: return float(1 - left);
+        case TeaserPhase::Free: break;
+    }
+    return 1;
+}
+
 std::string AchievementTeaserSlots::ProgressText(int percent) {
     return percent >= 100 ? "Complete!" : std::to_string(percent) + " %";
 }

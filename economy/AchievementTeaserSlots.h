@@ -38,6 +38,9 @@ public:
     std::vector<int> Advance(double now);
 
     bool AnyBusy() const;
+    // How far a slot is out of its place at `now`: 0 in place (holding), 1
+    // fully out (free), in between while it slides.
+    float SlideOut(int i, double now) const;
     int SlotCount() const { return int(slots.size()); }
     const TeaserSlot& Slot(int i) const { return slots.at(size_t(i)); }
 

@@ -1,4 +1,14 @@
 #pragma once
-// The kinds of on-screen counters. Seam: the counters' own work brings the
-// remaining kinds.
-enum class GlobalPanelType : int { Money = 0, Experience = 1, Gem = 2, Storage = 6 };
+// The kinds of counters; also the index of the counters' name tables.
+enum class GlobalPanelType : int {
+    Money = 0,
+    Experience = 1,
+    Gem = 2,
+    Energy = 3,
+    Ticket = 4,
+    SocialEnergy = 5,
+    Storage = 6,
+    Influence = 7,
+};
+
+inline constexpr int kGlobalPanelTypeCount = 8;

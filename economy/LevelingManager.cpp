@@ -148,13 +148,19 @@ std::string LevelingManager::GetGameScene() {
 }
 
 void LevelingManager::PlayNextLevel() {
+    Core* core = Singleton<Core>::Instance();
+    // A second start while the first level still loads (a double tap) would
+    // set the round and report the start twice; the load would refuse it anyway.
+    if (core && core->isLoadingScene) {
+        engine::Log::Warning("[LevelingManager] A level is already loading; this start is ignored");
+        return;
+    }
     const std::string game = GetGameName();
     const std::string mode = GetGameMode();
     const int level = LevelPlayed();
     levelMode = TestSwitchOn() ? LevelMode::Debug : LevelMode::Story;
     engine::Log::Info(std::string("[LevelingManager] levelMode ") + LevelModeName(levelMode));
 
-    Core* core = Singleton<Core>::Instance();
     if (game == HOG) {
         const std::string scene = GetGameScene();
         const std::optional<int> number = FirstNumber(scene);

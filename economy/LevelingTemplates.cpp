@@ -21,8 +21,8 @@ GameObject* BuildWSkipMiniGame(GameObject* parent) {
     desc->lineSpacing = 1.1f;
     DialogKit::MakeCloseButton(w);
     GameObject* actions = DialogKit::MakeActionButtons(w);
-    DialogKit::MakeButton(actions, "no", "no", {-115, 0}, DialogKit::ButtonStyle::Grey);
-    engine::Button* yes = DialogKit::MakeButton(actions, "yes", "yes", {115, 0}, DialogKit::ButtonStyle::Green, {210, 66});
+    DialogKit::MakeButton(actions, "no", "no", {-125, 0}, DialogKit::ButtonStyle::Grey);
+    engine::Button* yes = DialogKit::MakeButton(actions, "yes", "yes", {125, 0}, DialogKit::ButtonStyle::Green, {230, 66});
     window->descText = desc;
     window->yesButton = yes;
     return w.root;

@@ -54,7 +54,8 @@ std::string WSkipMiniGame::Description(int skipsUsed) {
 std::string WSkipMiniGame::YesCaption(int skipsUsed) {
     const engine::Localization& texts = engine::Localization::Instance();
     if (skipsUsed < SkipController::SKIP_LIMIT) return texts.Translate("yes");
-    return texts.Translate("skip") + " " + Utilities::GetIcon("gem") + " -" + std::to_string(SkipController::SKIP_COST);
+    // A no-break space keeps the price with its gem when the caption wraps.
+    return texts.Translate("skip") + " " + Utilities::GetIcon("gem") + "\u00A0-" + std::to_string(SkipController::SKIP_COST);
 }
 
 bool WSkipMiniGame::CanPay(int skipsUsed, int gems) {
@@ -73,8 +74,7 @@ void WSkipMiniGame::Start() {
         if (!CanPay(used, Gems()))
             if (auto* image = yes->gameObject()->GetComponent<engine::Image>()) {
                 const Core* core = Singleton<Core>::Instance();
-                const bool atlas = core && core->windowAtlas.count("red_button");
-                image->sprite = atlas ? core->windowAtlas.at("red_button") : engine::Sprite("ui_button_red");
+                if (core && core->windowAtlas.count("red_button")) image->sprite = core->windowAtlas.at("red_button");
             }
     }
     engine::Time::timeScale = 0;

@@ -7,3 +7,8 @@ void DesktopAnalytics::ResumeInitialization() {
     switches.initialized = true;
     engine::Log::Info("[DesktopAnalytics] Analytics initialised (nothing is sent from the desktop build)");
 }
+
+void DesktopAnalytics::Write(const char* event, const std::string& value) const {
+    if (!switches.enabled) return;
+    engine::Log::Info(std::string("[DesktopAnalytics] ") + event + (value.empty() ? "" : " " + value));
+}

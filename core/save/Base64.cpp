@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+
 namespace Base64 {
 
 std::string Encode(std::string_view bytes) {
@@ -13,10 +15,16 @@ std::string Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Decode(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    // Files written by the game hold no line breaks: decode them in place.
+    std::string stripped;
+    std::string_view compact = text;
+    if (std::any_of(text.begin(), text.end(), blank)) {
+        stripped.reserve(text.size());
+        for (char c : text)
+            if (!blank(c)) stripped += c;
+        compact = stripped;
+    }
     if (compact.size() % 4 != 0) return std::nullopt;
     size_t padding = 0;
     if (!compact.empty() && compact.back() == '=') ++padding;

@@ -1,47 +1,50 @@
 #include "core/save/ContentCounts.h"
 
+#include <algorithm>
+
+#include "content/generated/AchievementData.h"
+#include "content/generated/BoosterData.h"
+#include "content/generated/Craft.h"
+#include "content/generated/DecorData.h"
+#include "content/generated/DialogueEventData.h"
+#include "content/generated/ItemCollection.h"
+#include "content/generated/SceneInfo.h"
+#include "core/DialogueID.h"
 #include "core/RoomID.h"
+#include "core/save/DecorCatalogue.h"
+#include "core/utilities/RegularData.h"
 
-// The figures of the current content. Each function is the one place to
-// point at the real table once it is built.
+// The sizes come from the tables and enumerations themselves, so a row
+// added to a sheet grows the record's lists with it. The figures that stay
+// written here belong to enumerations that live above the save code.
 
-int ContentCounts::SceneRows() { return 16; }
-int ContentCounts::AchievementRows() { return 9; }
-int ContentCounts::HintToolRows() { return 3; }
-int ContentCounts::DialogueEventRows() { return 10; }
-int ContentCounts::CraftRows() { return 81; }
-int ContentCounts::ItemRows() { return 46; }
+int ContentCounts::SceneRows() { return int(SceneInfo::Instance().Rows.size()); }
+int ContentCounts::AchievementRows() { return int(AchievementData::Instance().Rows.size()); }
+int ContentCounts::HintToolRows() { return int(BoosterData::Instance().Rows.size()); }
+int ContentCounts::DialogueEventRows() { return int(DialogueEventData::Instance().Rows.size()); }
+int ContentCounts::CraftRows() { return int(Craft::Instance().Rows.size()); }
+int ContentCounts::ItemRows() { return int(ItemCollection::Instance().Rows.size()); }
 
-int ContentCounts::BluePrintIdCount() { return 5; }
-int ContentCounts::AdsTargetCount() { return 17; }
+int ContentCounts::BluePrintIdCount() { return int(kBluePrintIdNames.size()); }
+int ContentCounts::AdsTargetCount() { return 17; }  // AdsTarget, with the ad gate
 int ContentCounts::RoomIdCount() { return RoomIDCount; }
-int ContentCounts::AmuletIdCount() { return 3; }
-int ContentCounts::DialogueIdCount() { return 9; }
-int ContentCounts::TotalCooldownIds() { return 22; }
-int ContentCounts::HOSceneNameCount() { return 16; }
-
-namespace {
-// Categories per room; every category has three variants and each room's
-// first unlock group (categories 0 to 2) has no requirements.
-constexpr int CategoriesPerRoom[] = {19, 18, 13, 14};
-constexpr int VariantsPerCategory = 3;
-constexpr int FirstGroupSize = 3;
-}  // namespace
+int ContentCounts::AmuletIdCount() { return int(kAmuletIDNames.size()); }
+int ContentCounts::DialogueIdCount() { return int(kDialogueIDNames.size()); }
+int ContentCounts::TotalCooldownIds() { return 22; }  // CooldownID, with the economy
+int ContentCounts::HOSceneNameCount() { return 16; }  // the hidden-object scene names, with the round
 
 const std::vector<ContentCounts::DecorRow>& ContentCounts::DecorRows() {
     static const std::vector<DecorRow> rows = [] {
         std::vector<DecorRow> r;
-        for (int room = 0; room < int(std::size(CategoriesPerRoom)); ++room)
-            for (int category = 0; category < CategoriesPerRoom[room]; ++category)
-                for (int variant = 0; variant < VariantsPerCategory; ++variant)
-                    r.push_back({room, category, category >= FirstGroupSize});
+        for (const DecorDataRow& row : DecorData::Instance().Rows)
+            if (!row.Currency_.empty()) r.push_back({row.RoomIdx_, row.CategoryIdx_, !row.Requirements_.empty()});
         return r;
     }();
     return rows;
 }
 
-int ContentCounts::DecorCategoryNameCount(int room) {
-    return room >= 0 && room < int(std::size(CategoriesPerRoom)) ? CategoriesPerRoom[room] : 0;
-}
+int ContentCounts::DecorCategoryNameCount(int room) { return DecorCatalogue::Shipped().CategoryCount(room); }
 
-int ContentCounts::DecorOptionsCount(int, int) { return VariantsPerCategory; }
+int ContentCounts::DecorOptionsCount(int room, int category) {
+    return static_cast<int>(DecorCatalogue::Shipped().Variants(room, category).size());
+}

@@ -35,19 +35,33 @@ const KeyAndIv& Derive(const SaveSecrets& secrets) {
 }
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Cipher = std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)>;
+
+// Looking the cipher up and making a context cost more than a save's worth
+// of AES; both are made once a thread and the context is reset per use.
+EVP_CIPHER_CTX* Context() {
+    thread_local CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (ctx) EVP_CIPHER_CTX_reset(ctx.get());
+    return ctx.get();
+}
+
+const EVP_CIPHER* Aes128Cbc() {
+    thread_local Cipher cipher(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr), &EVP_CIPHER_free);
+    return cipher ? cipher.get() : EVP_aes_128_cbc();
+}
 
 std::optional<std::string> Run(bool encrypt, std::string_view input, const SaveSecrets& secrets) {
     const KeyAndIv& k = Derive(secrets);
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k.Key(), k.Iv(), encrypt ? 1 : 0) != 1)
+    EVP_CIPHER_CTX* ctx = Context();
+    if (!ctx || EVP_CipherInit_ex(ctx, Aes128Cbc(), nullptr, k.Key(), k.Iv(), encrypt ? 1 : 0) != 1)
         throw std::runtime_error("cipher set-up failed");
     std::string out(input.size() + 16, '\0');
     int written = 0, last = 0;
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(input.data()),
+    if (EVP_CipherUpdate(ctx, dst, &written, reinterpret_cast<const unsigned char*>(input.data()),
                          int(input.size())) != 1)
         return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &last) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx, dst + written, &last) != 1) return std::nullopt;
     out.resize(size_t(written + last));
     return out;
 }

@@ -23,6 +23,10 @@ struct SaveState {
     std::filesystem::path folder;
     engine::Handle<engine::Tween> saveDelayedCall;
     bool pendingCopyFromPlayerData = true;
+    // A request that came while saving was off (a tutorial line on screen):
+    // written once saving is back on, or at pause and quit, so the changes
+    // of that time are not lost if the game is killed.
+    bool pendingWhileNotAllowed = false;
     // Set when a file that did not load could not be moved aside either;
     // writing would destroy it, so this run does not write.
     bool writeBlocked = false;
@@ -49,6 +53,7 @@ void ReportSaveFailure() {
 
 void CancelPending() {
     SaveState& s = State();
+    s.pendingWhileNotAllowed = false;
     if (engine::Tween* t = s.saveDelayedCall.Get()) t->Kill(false);
     s.saveDelayedCall.Reset();
 }
@@ -120,7 +125,13 @@ void SaveManager::Init(std::unique_ptr<PlayerData> playerData) {
 }
 
 void SaveManager::SaveGame(bool copyFromPlayerData, bool forceSaveToCloud, bool writeImmediately) {
-    if (!IsSaveDataAllowed()) return;
+    if (!IsSaveDataAllowed()) {
+        SaveState& s = State();
+        s.pendingCopyFromPlayerData = s.pendingWhileNotAllowed ? (s.pendingCopyFromPlayerData || copyFromPlayerData)
+                                                               : copyFromPlayerData;
+        s.pendingWhileNotAllowed = true;
+        return;
+    }
     CancelPending();
     if (writeImmediately) {
         WriteSaveGameToDisk(copyFromPlayerData, false);
@@ -137,8 +148,15 @@ void SaveManager::SaveGame(bool copyFromPlayerData, bool forceSaveToCloud, bool 
 }
 
 bool SaveManager::HasPendingSave() {
+    if (State().pendingWhileNotAllowed) return true;
     engine::Tween* t = State().saveDelayedCall.Get();
     return t && t->IsActive();
+}
+
+void SaveManager::OnSaveDataAllowedAgain() {
+    SaveState& s = State();
+    if (!s.pendingWhileNotAllowed) return;
+    SaveGame(s.pendingCopyFromPlayerData, false, false);
 }
 
 void SaveManager::FlushPendingSave() {
@@ -152,6 +170,7 @@ void SaveManager::WriteSaveGameToDisk(bool copyFromPlayerData, bool /*forceSaveT
     SaveState& s = State();
     LogDevelopment("[SaveManager] SAVE GAME!!");
     s.saveDelayedCall.Reset();
+    s.pendingWhileNotAllowed = false;
     if (!s.live) {
         engine::Log::Warning("[SaveManager] No player record installed; nothing to save");
         return;

@@ -5,8 +5,10 @@
 //
 // Every subsystem changes the record in place through playerData() and then
 // calls SaveGame(true, false, false); the write follows half a second of real
-// time after the last of a burst of requests. Requests are dropped while
-// saving is switched off (SaveSwitch.h). Everything runs on the main thread.
+// time after the last of a burst of requests. While saving is switched off
+// (SaveSwitch.h) a request is held back, not dropped: it is written when
+// saving comes back on, or by the pause and quit flush. Everything runs on
+// the main thread.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,10 +48,14 @@ public:
     // forceSaveToCloud is carried along and has no effect.
     static void SaveGame(bool copyFromPlayerData, bool forceSaveToCloud, bool writeImmediately);
     static void WriteSaveGameToDisk(bool copyFromPlayerData, bool forceSaveToCloud);
+    // Also true for a request held back while saving is off.
     static bool HasPendingSave();
-    // Writes a pending request now; the pause and quit hooks call it so the
-    // last half second of changes is not lost.
+    // Writes a pending request now, one held back while saving is off too;
+    // the pause and quit hooks call it so the last changes are not lost.
     static void FlushPendingSave();
+    // The save switch calls it when saving comes back on: a held-back
+    // request is scheduled as usual.
+    static void OnSaveDataAllowedAgain();
 
     // The saved record, or null when there is none. A file that does not
     // load is moved aside (never overwritten) and null is returned.

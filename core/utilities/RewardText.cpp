@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/ItemRarityID.h"
 #include "content/generated/BoosterData.h"
 #include "content/generated/CatOutfit.h"
 #include "content/generated/ItemCollection.h"
+#include "core/ItemRarityID.h"
 #include "core/utilities/CoreEnumNames.h"
 #include "core/utilities/AdsFreeGift.h"
 #include "core/utilities/RegularData.h"
@@ -160,10 +162,10 @@ RegularData Blueprint(int amount, const std::string& name) {
 std::vector<RegularData> RandomItems(int amount, const std::string& name, const std::string& text,
                                      engine::Random& random) {
     int rarity = -1;
-    if (name.find("uncommon") != std::string::npos) rarity = 1;
-    else if (name.find("common") != std::string::npos) rarity = 0;
-    else if (name.find("rare") != std::string::npos) rarity = 2;
-    else if (name.find("epic") != std::string::npos) rarity = 3;
+    if (name.find("uncommon") != std::string::npos) rarity = int(ItemRarityID::Uncommon);
+    else if (name.find("common") != std::string::npos) rarity = int(ItemRarityID::Common);
+    else if (name.find("rare") != std::string::npos) rarity = int(ItemRarityID::Rare);
+    else if (name.find("epic") != std::string::npos) rarity = int(ItemRarityID::Epic);
     CheckDraws(amount, text);
     std::vector<RegularData> result;
     for (int i = 0; i < amount; ++i) {

@@ -6,6 +6,7 @@
 #include "content/generated/DecorData.h"
 #include "content/generated/Shop.h"
 #include "core/RoomID.h"
+#include "core/save/DecorCatalogue.h"
 #include "core/utilities/RewardTextParts.h"
 #include "core/utilities/Utilities.h"
 
@@ -16,23 +17,7 @@ std::vector<const ShopRow*> Utilities::GetShopRowsByType(std::string_view type) 
     return rows;
 }
 
-const std::vector<std::string>& Utilities::GetDecorNames(int room) {
-    // The table names a category on its first row only; later rows of the
-    // category leave the cell empty.
-    static const std::array<std::vector<std::string>, RoomIDCount> names = [] {
-        std::array<std::vector<std::string>, RoomIDCount> byRoom;
-        for (const DecorDataRow& row : DecorData::Instance().Rows) {
-            if (row.RoomIdx_ < 0 || row.RoomIdx_ >= RoomIDCount || row.CategoryIdx_ < 0) continue;
-            auto& list = byRoom[row.RoomIdx_];
-            if (static_cast<int>(list.size()) <= row.CategoryIdx_) list.resize(row.CategoryIdx_ + 1);
-            if (list[row.CategoryIdx_].empty()) list[row.CategoryIdx_] = RewardText::Lower(row.Category_);
-        }
-        return byRoom;
-    }();
-    static const std::vector<std::string> none;
-    if (room < 0 || room >= RoomIDCount) return none;
-    return names[room];
-}
+const std::vector<std::string>& Utilities::GetDecorNames(int room) { return DecorCatalogue::Shipped().Names(room); }
 
 int Utilities::GetDecorCategoryIndex(int room, std::string_view category) {
     const std::vector<std::string>& names = GetDecorNames(room);

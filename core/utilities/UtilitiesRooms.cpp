@@ -4,6 +4,7 @@
 
 #include "content/generated/DecorData.h"
 #include "content/generated/ItemCollection.h"
+#include "core/save/DecorCatalogue.h"
 #include "core/save/SaveManager.h"
 #include "core/utilities/Utilities.h"
 
@@ -37,18 +38,8 @@ std::vector<int> Utilities::GetUnlockedRoomID() {
 
 DecorQueries DecorQueries::FromRecord() {
     DecorQueries queries;
-    queries.categoryCount = [](int room) {
-        int count = 0;
-        for (const DecorDataRow& row : DecorData::Instance().Rows)
-            if (row.RoomIdx_ == room) count = std::max(count, row.CategoryIdx_ + 1);
-        return count;
-    };
-    queries.variants = [](int room, int category) {
-        std::vector<int> variants;
-        for (const DecorDataRow& row : DecorData::Instance().Rows)
-            if (row.RoomIdx_ == room && row.CategoryIdx_ == category) variants.push_back(row.OptionsIdx_);
-        return variants;
-    };
+    queries.categoryCount = [](int room) { return DecorCatalogue::Shipped().CategoryCount(room); };
+    queries.variants = [](int room, int category) { return DecorCatalogue::Shipped().Variants(room, category); };
     queries.isUnlocked = [](int room, int category, int variant) {
         const PlayerData* record = SaveManager::playerData();
         return record && Utilities::TestBinaryIntValue(MaskAt(record->decorItemUnlocked, room, category), variant);

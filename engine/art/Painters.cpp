@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/art/DecorPainters.h"
 #include "engine/art/PixelCanvas.h"
 
 namespace engine {
@@ -204,6 +205,7 @@ const std::map<std::string, std::function<PaintedSprite(const SpriteDef&)>>& Tab
     static const std::map<std::string, std::function<PaintedSprite(const SpriteDef&)>> table{
         {"panel", Panel}, {"button", Button}, {"bar", Bar},     {"frame", Frame},       {"circle", Circle},
         {"heart", Heart}, {"star", Star},     {"room", Room},   {"gradient", Gradient},
+        {"surface", PaintSurface}, {"furniture", PaintFurniture},
     };
     return table;
 }

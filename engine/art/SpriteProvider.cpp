@@ -66,6 +66,7 @@ void SpriteProvider::ReleaseImages() {
     for (auto& [name, image] : images)
         if (image->surface) SDL_FreeSurface(image->surface);
     images.clear();
+    ++nextVersion;
 }
 
 bool SpriteProvider::Has(std::string_view name) const { return defs.find(name) != defs.end(); }
@@ -79,6 +80,18 @@ std::vector<std::string> SpriteProvider::Names() const {
     std::vector<std::string> out;
     for (auto& [name, def] : defs) out.push_back(name);
     return out;
+}
+
+Vector2 SpriteProvider::NativeSize(const std::string& name) {
+    const SpriteImage* image = nullptr;
+    if (auto it = images.find(name); it != images.end()) {
+        image = it->second.get();
+    } else if (auto d = defs.find(name); d != defs.end() && d->second.width > 0 && d->second.height > 0) {
+        return {float(d->second.width), float(d->second.height)};
+    } else {
+        image = &Get(name);
+    }
+    return {float(image->Width()), float(image->Height())};
 }
 
 const SpriteImage& SpriteProvider::Get(const std::string& name) {

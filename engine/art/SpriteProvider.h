@@ -51,9 +51,15 @@ public:
 
     // Never null; made on first call.
     const SpriteImage& Get(const std::string& name);
-    Vector2 NativeSize(const std::string& name) { return {float(Get(name).Width()), float(Get(name).Height())}; }
+    // The image's size; a definition that states its size answers without
+    // making the image, so layout before the first frame paints nothing.
+    Vector2 NativeSize(const std::string& name);
     // Forgets the made images (not the definitions); the next Get remakes.
     void ReleaseImages();
+    // Changes whenever an image is made, replaced or released, so a painter
+    // can tell that a frame like the last may still look different.
+    int Generation() const { return nextVersion; }
+    std::size_t MadeImages() const { return images.size(); }
 
     // Default box edge of an emoji sprite when the manifest gives no size.
     static constexpr int kEmojiSize = 128;

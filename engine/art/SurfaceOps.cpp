@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,6 +107,54 @@ SDL_Surface* ScaleSurface(SDL_Surface* source, int w, int h) {
     }
     SDL_FreeSurface(src);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (dst) Write(dst, out);
+    return dst;
+}
+
+Rect TurnedBounds(int w, int h, float degrees, Vector2 pivot) {
+    float a = degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Vector2 p : {Vector2{0, 0}, Vector2{float(w), 0}, Vector2{0, float(h)}, Vector2{float(w), float(h)}}) {
+        float dx = p.x - pivot.x, dy = p.y - pivot.y;
+        float x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    float ox = std::floor(minX), oy = std::floor(minY);
+    return {ox, oy, std::max(1.0f, std::ceil(maxX) - ox), std::max(1.0f, std::ceil(maxY) - oy)};
+}
+
+SDL_Surface* TurnSurface(SDL_Surface* source, int w, int h, float degrees, Vector2 pivot, bool flipX, bool flipY) {
+    SDL_Surface* scaled = ScaleSurface(source, w, h);
+    if (!scaled) return nullptr;
+    std::vector<Px> in = Read(scaled);
+    SDL_FreeSurface(scaled);
+    float a = degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+    Rect box = TurnedBounds(w, h, degrees, pivot);
+    int ox = int(box.x), oy = int(box.y), ow = int(box.width), oh = int(box.height);
+    std::vector<Px> out(std::size_t(ow * oh), Px{0, 0, 0, 0});
+    auto at = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return Px{0, 0, 0, 0};
+        return in[std::size_t((flipY ? h - 1 - y : y) * w + (flipX ? w - 1 - x : x))];
+    };
+    for (int y = 0; y < oh; ++y)
+        for (int x = 0; x < ow; ++x) {
+            // Back from the turned pixel centre into the box.
+            float dx = float(ox + x) + 0.5f - pivot.x, dy = float(oy + y) + 0.5f - pivot.y;
+            float fx = pivot.x + dx * c + dy * s - 0.5f, fy = pivot.y - dx * s + dy * c - 0.5f;
+            if (fx <= -1 || fy <= -1 || fx >= float(w) || fy >= float(h)) continue;
+            int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+            float tx = fx - float(ix), ty = fy - float(iy);
+            Px p00 = at(ix, iy), p10 = at(ix + 1, iy), p01 = at(ix, iy + 1), p11 = at(ix + 1, iy + 1);
+            auto mix = [&](float v00, float v10, float v01, float v11) {
+                return (v00 * (1 - tx) + v10 * tx) * (1 - ty) + (v01 * (1 - tx) + v11 * tx) * ty;
+            };
+            out[std::size_t(y * ow + x)] = {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
+                                            mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
+        }
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
     if (dst) Write(dst, out);
     return dst;
 }

@@ -13,6 +13,12 @@ SDL_Surface* ConvertToArgb(SDL_Surface* source);
 // A new surface of w x h with the source area-averaged (or bilinear when
 // enlarging) into it, alpha-correct.
 SDL_Surface* ScaleSurface(SDL_Surface* source, int w, int h);
+// The source drawn into a w x h box, flipped, then turned `degrees`
+// clockwise (y down) about `pivot` (from the box's top-left), sampled
+// bilinearly. The result is as large as TurnedBounds and lies where it says.
+SDL_Surface* TurnSurface(SDL_Surface* source, int w, int h, float degrees, Vector2 pivot, bool flipX, bool flipY);
+// The whole pixels a turned w x h box covers, from the box's top-left.
+Rect TurnedBounds(int w, int h, float degrees, Vector2 pivot);
 // A new surface of w x h with the source scaled to fit, centred.
 SDL_Surface* FitSurface(SDL_Surface* source, int w, int h);
 // In place.

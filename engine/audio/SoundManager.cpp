@@ -23,7 +23,13 @@ SoundManager::SoundManager() = default;
 SoundManager::~SoundManager() { Shutdown(); }
 
 bool SoundManager::Init(bool openDevice) {
-    if (deviceOpen || !openDevice) return deviceOpen;
+    if (!deviceOpen) deviceWanted = openDevice;
+    return HasDevice();
+}
+
+bool SoundManager::OpenDevice() {
+    if (deviceOpen || !deviceWanted) return deviceOpen;
+    deviceWanted = false;  // one try
     if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("[SoundManager] No audio: ") + SDL_GetError());
         return false;
@@ -49,6 +55,7 @@ void SoundManager::FreeChunks() {
 }
 
 void SoundManager::Shutdown() {
+    deviceWanted = false;
     if (!deviceOpen) return;
     Mix_HaltChannel(-1);
     FreeChunks();
@@ -89,6 +96,7 @@ const std::vector<std::string>* SoundManager::Group(const std::string& group) co
 
 void SoundManager::PlaySound(const std::string& name) {
     if (soundMuted || name.empty()) return;
+    OpenDevice();
     Sound& sound = Ensure(name, false);
     played.push_back(name);
     if (sound.chunk) Mix_PlayChannel(-1, sound.chunk, 0);
@@ -123,6 +131,7 @@ void SoundManager::PlayRandomSoundFromGroup(const std::string& group) {
 void SoundManager::PlayMusic(const std::string& name) {
     if (name == music) return;
     music = name;
+    OpenDevice();
     Sound& track = Ensure(name, true);
     if (!deviceOpen) return;
     Mix_HaltChannel(kMusicChannel);

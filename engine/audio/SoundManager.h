@@ -24,10 +24,14 @@ public:
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    // Opens the mixer when openDevice is set; returns whether a device is open.
+    // With openDevice set the mixer opens when the first sound or music
+    // plays, not here: the audio device is off the path to the first frame,
+    // and a run that plays nothing never opens (nor waits to close) it.
+    // Returns HasDevice().
     bool Init(bool openDevice);
     void Shutdown();
-    bool HasDevice() const { return deviceOpen; }
+    // Whether sounds can be heard: a device is open or will open on first play.
+    bool HasDevice() const { return deviceOpen || deviceWanted; }
 
     // Synthesizes the named effects now instead of on first play.
     void Preload(const std::vector<std::string>& names);
@@ -63,6 +67,8 @@ private:
     };
     Sound& Ensure(const std::string& name, bool isMusic);
     void FreeChunks();
+    // Opens the device when Init asked for one; false when there is none.
+    bool OpenDevice();
 
     std::map<std::string, Sound> effects;
     std::map<std::string, Sound> tracks;
@@ -72,6 +78,7 @@ private:
     bool soundMuted = false;
     bool musicMuted = false;
     bool deviceOpen = false;
+    bool deviceWanted = false;
     std::function<int(int)> random;
     unsigned randomState = 12345;
 };

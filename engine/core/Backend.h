@@ -25,6 +25,10 @@ public:
     virtual std::optional<Vector2> ScreenPointOf(const GameObject& object) = 0;
     // Sleeps for the rest of the frame budget, when the loop runs in real time.
     virtual void WaitForNextFrame(double /*secondsLeft*/) {}
+    // The picture laid over the bands beside (or above and below) the design
+    // frame when the window has another shape: a horizontal strip, turned
+    // upright for the side bands. Empty: plain black bands.
+    virtual void SetBandSprite(const std::string& /*sprite*/) {}
 };
 
 }  // namespace engine

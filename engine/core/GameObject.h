@@ -149,8 +149,16 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto& child : children) child->CollectInChildren<T>(out, includeInactive);
+        CollectBelow<T>(out, includeInactive);
+    }
+    // This object is known to count (active in the hierarchy, or inactive
+    // ones wanted): the walk down asks each child only for its own flag.
+    template <class T>
+    void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->engineState().destroyRequested) out.push_back(t);
+        for (auto& child : children)
+            if (includeInactive || child->activeSelfFlag) child->CollectBelow<T>(out, includeInactive);
     }
 
     bool activeSelfFlag = true;

@@ -4,6 +4,7 @@
 // sprites by sorting, then the canvases); a painter turns it into pixels,
 // and the null painter does nothing, so the cost of the scene walk and the
 // text layout can be measured apart from drawing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,13 @@
 
 namespace engine {
 
-class Text;
+struct TextDrawData;
 
 struct DrawItem {
     enum class Kind { Sprite, Sliced, RadialFill, Text, SolidRect };
     Kind kind = Kind::Sprite;
     std::string sprite;          // sprite name (Sprite, Sliced, RadialFill)
-    const Text* text = nullptr;  // Text: valid while the frame is drawn
+    std::shared_ptr<const TextDrawData> text;  // Text: owned, so a list can be painted later
     Rect dst;                    // unrotated box on screen
     Vector2 pivot;               // rotation centre, relative to dst's top-left
     float rotation = 0;          // degrees, clockwise on screen
@@ -38,6 +39,9 @@ struct DrawItem {
     // Screen clip; `clipped` false draws unclipped.
     bool clipped = false;
     Rect clip;
+
+    // Equal items draw the same pixels (texts compare by their shared data).
+    bool operator==(const DrawItem&) const = default;
 };
 
 using DrawList = std::vector<DrawItem>;

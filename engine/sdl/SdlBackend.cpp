@@ -50,6 +50,24 @@ bool SdlBackend::Open(const BackendOptions& opts) {
     if (Engine::HasCurrent()) {
         InstallPresentation(Engine::Current());
         Engine::Current().SetBackend(this);
+        // A scene's pictures go with it: the images and textures are made
+        // again, on first use, for what the next scene and the persistent
+        // objects draw, so memory does not grow with every scene visited.
+        *open = false;
+        open = std::make_shared<bool>(true);
+        std::weak_ptr<bool> alive = open;
+        Engine::Current().Scenes().sceneLoaded.push_back([this, alive](Scene&) {
+            auto flag = alive.lock();
+            if (!flag || !*flag) return;
+            SpriteProvider::Instance().ReleaseImages();
+            if (painter) painter->ForgetTextures();
+            // The next frame starts afresh, as if nothing came before it,
+            // whether or not this one was painted.
+            drawList.clear();
+            paintedList.clear();
+            framePainted = false;
+            framePaintedNow = true;
+        });
     }
     // Touches are handled as fingers; the mouse copies SDL makes of them
     // would press every button twice.
@@ -61,7 +79,12 @@ bool SdlBackend::Open(const BackendOptions& opts) {
 }
 
 void SdlBackend::Close() {
+    *open = false;
     if (Engine::HasCurrent() && Engine::Current().Backend() == this) Engine::Current().SetBackend(nullptr);
+    drawList.clear();
+    previousList.clear();
+    paintedList.clear();
+    framePainted = framePaintedNow = previousPainted = false;
     painter.reset();
     video.Close();
 }
@@ -184,6 +207,10 @@ void SdlBackend::PollEvents() {
                 if (!name.empty()) Input::PushKey(name, e.type == SDL_KEYDOWN);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                framePainted = false;  // the frame target lost its pixels
+                break;
             case SDL_TEXTINPUT:
                 Input::PushText(e.text.text);
                 break;
@@ -194,19 +221,59 @@ void SdlBackend::PollEvents() {
 }
 
 void SdlBackend::Render() {
+    previousList.swap(drawList);
+    previousPainted = framePaintedNow;
+    framePaintedNow = false;
     SceneCollector::Collect(drawList);
     if (options.nullRenderer || !painter) return;
-    video.BeginFrame(SceneCollector::Background());
-    painter->Paint(drawList, SceneCollector::Background());
+    // An unwatched headless frame is painted later, if a screenshot wants it.
+    if (options.headless && !options.paintEveryFrame) return;
+    PaintPending();
+}
+
+void SdlBackend::PaintPending() {
+    if (options.nullRenderer || !painter) return;
+    Color background = SceneCollector::Background();
+    if (framePaintedNow) return;
+    // The frame target keeps its pixels, so a frame like the one it shows is
+    // not painted again (when both were painted after the same list, as the
+    // choice of scaled copies looks one frame back).
+    int generation = SpriteProvider::Instance().Generation();
+    bool settled = previousList == drawList;
+    if (framePainted && paintedSettled && settled && background == paintedBackground &&
+        generation == paintedGeneration && drawList == paintedList)
+        return;
+    // Painting decides on scaled copies from the frame before; a frame
+    // before that was not painted is gone through first, so an unwatched
+    // run's picture is the one a painted run shows.
+    if (!previousPainted) painter->Track(previousList);
+    video.BeginFrame(background);
+    painter->Paint(drawList, background);
+    framePaintedNow = true;
+    paintedSettled = settled;
+    paintedList = drawList;
+    paintedBackground = background;
+    paintedGeneration = SpriteProvider::Instance().Generation();
+    framePainted = true;
+    ++paintedFrames;
 }
 
 void SdlBackend::Present() {
     if (options.nullRenderer) return;
-    video.Present();
+    if (bandSprite.empty() || !painter) {
+        video.Present();
+    } else {
+        video.Present([this](const FrameFit& fit, int w, int h) {
+            painter->DrawBands(bandSprite, fit.x, fit.y, fit.width, fit.height, w, h);
+        });
+    }
     if (painter) painter->EndFrame();
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) { return video.SaveScreenshot(path); }
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    PaintPending();
+    return video.SaveScreenshot(path);
+}
 
 std::optional<Vector2> SdlBackend::ScreenPointOf(const GameObject& object) {
     if (!object.activeInHierarchy()) return std::nullopt;

@@ -19,6 +19,9 @@ struct BackendOptions {
     // Walk the scenes and lay out texts but draw nothing (benchmarks).
     bool nullRenderer = false;
     bool audio = true;  // never opened when headless
+    // Headless runs paint a frame only when its pixels are asked for (a
+    // screenshot); true paints every frame, as a window does.
+    bool paintEveryFrame = false;
     VideoOptions video;
 };
 
@@ -38,9 +41,12 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     std::optional<Vector2> ScreenPointOf(const GameObject& object) override;
     void WaitForNextFrame(double secondsLeft) override;
+    void SetBandSprite(const std::string& sprite) override { bandSprite = sprite; }
 
     SdlVideo& Video() { return video; }
     const DrawList& LastDrawList() const { return drawList; }
+    // Frames actually painted since Open (unchanged and unwatched ones are not).
+    long long PaintedFrames() const { return paintedFrames; }
 
     // SDL key names to the engine's ("escape", "back", "return", "a", ...);
     // empty for keys the game does not use.
@@ -49,12 +55,26 @@ public:
 private:
     int FingerPointer(long long fingerId, bool create);
     Vector2 FingerToDesign(float nx, float ny) const;
+    // Paints the collected list unless the frame already shows it.
+    void PaintPending();
 
     BackendOptions options;
     SdlVideo video;
     std::unique_ptr<SdlPainter> painter;
     DrawList drawList;
+    DrawList previousList;  // the frame before drawList
+    DrawList paintedList;   // what the frame shows now
+    bool previousPainted = false;  // Paint ran on previousList
+    Color paintedBackground;
+    int paintedGeneration = 0;
+    bool framePainted = false;
+    bool framePaintedNow = false;  // Paint ran on drawList
+    bool paintedSettled = false;   // paintedList was painted after a list like it
+    long long paintedFrames = 0;
     std::map<long long, int> fingers;
+    std::string bandSprite;
+    // Read by the scene-loaded handler, which may outlive this backend.
+    std::shared_ptr<bool> open = std::make_shared<bool>(false);
     bool textInputOn = false;
 };
 

@@ -104,7 +104,7 @@ FrameFit SdlVideo::CurrentFit() const {
     return FitDesignFrame(w, h);
 }
 
-void SdlVideo::Present() {
+void SdlVideo::Present(const std::function<void(const FrameFit&, int, int)>& bands) {
     if (!renderer || headless) return;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -112,6 +112,9 @@ void SdlVideo::Present() {
     FrameFit fit = CurrentFit();
     SDL_Rect dst{fit.x, fit.y, fit.width, fit.height};
     SDL_RenderCopy(renderer, frameTarget, nullptr, &dst);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (bands && (fit.x > 0 || fit.y > 0)) bands(fit, w, h);
     SDL_RenderPresent(renderer);
 }
 

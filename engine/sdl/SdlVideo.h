@@ -3,6 +3,7 @@
 // and then fitted into the window (Letterbox.h), so screenshots are always the
 // design frame whatever the window size. Headless runs have no window at all:
 // a software renderer draws into a surface.
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -42,7 +43,9 @@ public:
     // Targets the design frame and clears it.
     void BeginFrame(Color clear);
     // Shows the frame in the window (no-op headless).
-    void Present();
+    // Shows the frame letterboxed in the window; `bands` may draw into the
+    // bands around it (window pixels) before the frame is shown.
+    void Present(const std::function<void(const FrameFit& fit, int windowWidth, int windowHeight)>& bands = {});
     // PNG or JPG by the file's extension (".jpg" / ".jpeg", quality 90).
     bool SaveScreenshot(const std::string& path);
     // A copy of the design frame (caller frees), or null.

@@ -30,6 +30,13 @@ SDL_Texture* TextureCache::Get(const std::string& key, const std::function<SDL_S
     return texture;
 }
 
+SDL_Texture* TextureCache::Find(const std::string& key) {
+    auto it = entries.find(key);
+    if (it == entries.end()) return nullptr;
+    it->second.lastFrame = frame;
+    return it->second.texture;
+}
+
 void TextureCache::EndFrame(int maxIdleFrames) {
     ++frame;
     for (auto it = entries.begin(); it != entries.end();) {

@@ -24,6 +24,8 @@ public:
     // The texture for `key`; `make` is called when it is missing and returns
     // a surface the cache frees after upload. `transient` entries expire.
     SDL_Texture* Get(const std::string& key, const std::function<SDL_Surface*()>& make, bool transient = false);
+    // The texture for `key` if it was made, else null (nothing is made).
+    SDL_Texture* Find(const std::string& key);
     // Frees transient textures unused for `maxIdleFrames` frames.
     void EndFrame(int maxIdleFrames = 120);
     void Clear();

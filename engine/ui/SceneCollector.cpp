@@ -238,10 +238,10 @@ void CollectText(const UiContext& ctx, const Text& text) {
     if (!rt || text.text.empty()) return;
     Color color = text.EffectiveColor();
     if (color.a <= 0) return;
-    text.Layout();  // lay out now, so the cost is the same with any painter
     DrawItem item = UiQuad(ctx, *rt, rt->rect());
     item.kind = DrawItem::Kind::Text;
-    item.text = &text;
+    // Laid out now, so the cost is the same with any painter.
+    item.text = text.DrawData();
     item.color = color;
     item.grayscale = text.grayscale;
     SetClip(ctx, text.gameObject(), item);
@@ -302,7 +302,7 @@ std::vector<std::string> SceneCollector::VisibleTexts() {
     for (const DrawItem& item : list) {
         if (item.kind != DrawItem::Kind::Text || !item.text || !item.dst.Overlaps(screen)) continue;
         if (item.clipped && !item.dst.Overlaps(item.clip)) continue;
-        out.push_back(item.text->richText ? StripRichText(item.text->text) : item.text->text);
+        out.push_back(item.text->settings.richText ? StripRichText(item.text->text) : item.text->text);
     }
     return out;
 }

@@ -30,15 +30,24 @@ TextLayoutSettings Text::Settings() const {
     return s;
 }
 
-const TextLayoutResult& Text::Layout() const {
+const TextLayoutResult& Text::Layout() const { return DrawData()->layout; }
+
+std::shared_ptr<const TextDrawData> Text::DrawData() const {
     TextLayoutSettings s = Settings();
-    if (!cacheValid || s != cachedSettings || text != cachedText) {
-        cachedLayout = LayoutText(text, s, Measurer());
-        cachedSettings = s;
-        cachedText = text;
-        cacheValid = true;
+    if (!cache || s != cache->settings || text != cache->text) {
+        auto made = std::make_shared<TextDrawData>();
+        made->layout = LayoutText(text, s, Measurer());
+        made->settings = s;
+        made->text = text;
+        made->outline = outline;
+        cache = std::move(made);
+    } else if (outline.width != cache->outline.width || !(outline.color == cache->outline.color)) {
+        auto made = std::make_shared<TextDrawData>(*cache);
+        made->outline = outline;
+        made->paintKey.clear();
+        cache = std::move(made);
     }
-    return cachedLayout;
+    return cache;
 }
 
 Vector2 Text::PreferredSize() const {

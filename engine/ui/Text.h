@@ -1,6 +1,7 @@
 #pragma once
 // A UI text: rich text laid out in its rect with the game's fonts. Layout is
 // cached until the text, the settings or the rect change.
+#include <memory>
 #include <string>
 
 #include "engine/core/TextSource.h"
@@ -9,6 +10,18 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+// What a painter needs to draw a text, shared and never changed once made: a
+// draw list holding it can be painted after the text itself is gone or has
+// changed (headless runs paint a frame only when its pixels are asked for).
+struct TextDrawData {
+    std::string text;
+    TextLayoutSettings settings;
+    TextLayoutResult layout;
+    TextOutline outline;
+    // The painter's cache key, filled by the painter on first use.
+    mutable std::string paintKey;
+};
 
 class Text : public ComponentOf<Text, Graphic>, public ITextSource {
 public:
@@ -37,6 +50,8 @@ public:
     TextLayoutSettings Settings() const;
     // The layout for the current rect (cached).
     const TextLayoutResult& Layout() const;
+    // The current layout with what else drawing needs, shared.
+    std::shared_ptr<const TextDrawData> DrawData() const;
     Vector2 PreferredSize() const override;
 
     // Text measuring; tests may swap in fixed metrics.
@@ -44,10 +59,8 @@ public:
     static void SetMeasurer(ITextMeasurer* measurer);
 
 private:
-    mutable std::string cachedText;
-    mutable TextLayoutSettings cachedSettings;
-    mutable TextLayoutResult cachedLayout;
-    mutable bool cacheValid = false;
+    // Replaced, never changed, when the text, settings or outline change.
+    mutable std::shared_ptr<TextDrawData> cache;
 };
 
 }  // namespace engine

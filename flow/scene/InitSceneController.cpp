@@ -19,6 +19,10 @@ void InitSceneController::Awake() {
 void InitSceneController::BuildSideCovers() {
     if (alreadyInitSideCover) return;
     alreadyInitSideCover = true;
+    // The backend fits the design frame into the window itself, so the bands
+    // of a window of another shape lie outside every canvas: it lays the
+    // cover over them.
+    if (auto* backend = engine::Engine::Current().Backend()) backend->SetBandSprite(sideCoverSpr.name);
     GameObject* canvas = engine::Resources::Instantiate(kSideCoverCanvasPath);
     GameObject::DontDestroyOnLoad(canvas);
     auto make = [&](const char* name) {

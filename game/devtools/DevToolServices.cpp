@@ -3,7 +3,10 @@
 #ifdef DWELLORY_DEVELOPMENT
 
 #include "flow/start/Core.h"
+#include "economy/CoinsManager.h"
 #include "economy/DialogueManager.h"
+#include "economy/ExperienceManager.h"
+#include "economy/GemsManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
@@ -23,9 +26,25 @@ DevToolServices DevToolServices::Defaults() {
         Core* core = Singleton<Core>::Instance();
         return core && core->dialogueManager && core->dialogueManager->currentDialogueId >= 0;
     };
+    services.endDialogue = [] {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->dialogueManager) core->dialogueManager->EndDialogue();
+    };
     services.setClipboard = [](const std::string& text) { engine::Application::Current().SetClipboard(text); };
-    // The counters, the storage, the amulets, ending a dialogue and the decor
-    // map come with the economy and decor work; until then their cheats warn.
+    services.addCoins = [](double amount) {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->coinsManager) core->coinsManager->Add(amount, true, {});
+    };
+    services.addGems = [](int amount) {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->gemsManager) core->gemsManager->Add(amount, true, {});
+    };
+    services.addExperience = [](int amount) {
+        Core* core = Singleton<Core>::Instance();
+        if (core && core->expManager) core->expManager->Add(amount, true, {});
+    };
+    // The storage, the amulets and the decor map come with the economy and
+    // decor work; until then their cheats warn.
     return services;
 }
 

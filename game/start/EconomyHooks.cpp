@@ -7,12 +7,19 @@
 #include "economy/AchievementTeaserController.h"
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
+#include "economy/CoinsManager.h"
+#include "economy/AnnouncementManager.h"
 #include "economy/CooldownManager.h"
 #include "economy/LevelingManager.h"
+#include "economy/DialogueManager.h"
 #include "economy/StorageManager.h"
+#include "economy/windows/WAchievement.h"
+#include "economy/windows/WBuyAmulet.h"
+#include "core/save/SaveManager.h"
 #include "flow/start/Core.h"
 #include "flow/start/TimeManagerHost.h"
 #include "game/devtools/DebugPanelController.h"
+#include "game/version/VersionManager.h"
 #include "hidden_object/rules/HOGameplayManager.h"
 #include "hidden_object/rules/HORoundOptions.h"
 #include "hidden_object/rules/HOUtilities.h"
@@ -22,6 +29,7 @@
 #include "ui/WindowManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -99,6 +107,7 @@ LevelRoundKind RoundKindOf(HOGameMode mode) {
     }
 }
 
+#ifdef DWELLORY_DEVELOPMENT
 // The caption of a drop-down's choice; empty while nothing is chosen.
 std::string ChosenText(engine::Handle<DebugPanelController> panel,
                        engine::Handle<engine::Dropdown> DebugPanelController::*field) {
@@ -108,6 +117,7 @@ std::string ChosenText(engine::Handle<DebugPanelController> panel,
     engine::Text* caption = dropdown->captionText.Get();
     return caption ? caption->text : std::string();
 }
+#endif
 
 // The level sequence sets and reads the hidden-object round, which sits
 // above the economy, and takes the developer panel's test choices.
@@ -125,17 +135,57 @@ void ConnectLeveling(Core& core) {
     };
     hooks.modeTexture = [](std::string_view mode) { return HOUtilities::GetModeTexture(mode); };
     hooks.roundDebugMode = [] { return HORoundOptions::debugMode; };
+#ifdef DWELLORY_DEVELOPMENT
     engine::Handle<DebugPanelController> panel = core.debugPanelController;
     hooks.testScene = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestScene); };
     hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
+#else
+    (void)core;  // a release build has no test choices
+#endif
+}
+
+// A version text that is no version number keeps the announcement closed.
+void ConnectAnnouncements() {
+    AnnouncementManager::versionPassed = [](const std::string& value, const std::string& version) {
+        try {
+            return VersionManager::CheckIfVersionIsPassed(value, version);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+}
+
+AmuletCoins CoinsFor(engine::Handle<CoinsManager> coins) {
+    AmuletCoins out;
+    out.hasAmount = [coins](double amount) {
+        CoinsManager* c = coins.Get();
+        return c && c->HasAmount(amount);
+    };
+    out.trySubtract = [coins](double amount, bool useAnimation) {
+        CoinsManager* c = coins.Get();
+        return c && c->TrySubtract(amount, useAnimation);
+    };
+    return out;
+}
+
+void ConnectEconomyWindows(Core& core) {
+    WBuyAmulet::coins = CoinsFor(core.coinsManager);
+    // The dialogue player is made after the plain managers: look it up
+    // when the window closes.
+    WAchievement::startDialogue = [](int id) {
+        Core* c = Singleton<Core>::Instance();
+        if (DialogueManager* d = c ? c->dialogueManager.Get() : nullptr) d->ShowDialogue(id, 0, false);
+    };
 }
 
 }  // namespace
 
 void ConnectEconomyHooks(Core& core) {
     ConnectLeveling(core);
+    ConnectAnnouncements();
     ConnectCooldowns(core);
     ConnectStorage(core);
     ConnectAmulets(core);
     ConnectAchievements(core);
+    ConnectEconomyWindows(core);
 }

@@ -1,7 +1,7 @@
 #include "game/start/GameManagers.h"
 
 #include "game/start/EconomyHooks.h"
-#include "decor/DecorManager.h"
+#include "decor/DecorStart.h"
 #include "decor/Screenshot.h"
 #include "economy/AchievementTeaserController.h"
 #include "economy/AchievementsManager.h"
@@ -10,10 +10,13 @@
 #include "economy/CoinsManager.h"
 #include "economy/CooldownManager.h"
 #include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueRequirements.h"
 #include "economy/ExperienceManager.h"
 #include "economy/requirements/EconomyRequirements.h"
+#include "economy/requirements/OfferAndFeatureRequirements.h"
 #include "economy/FeaturesManager.h"
 #include "economy/GemsManager.h"
+#include "economy/counters/CounterStartup.h"
 #include "economy/LevelingManager.h"
 #include "economy/SpecialOfferManager.h"
 #include "economy/StorageManager.h"
@@ -38,22 +41,14 @@ void AddTo(Core& core, engine::Handle<T>& field) {
     field = core.gameObject()->AddComponent<T>();
 }
 
-// Parts of the dialogue manager that are still being built are wired as
-// soon as they exist.
-template <class T>
-void RefreshDialogHierarchy(T& dialogue) {
-    if constexpr (requires { dialogue.RefreshDialogHierarchy(); }) dialogue.RefreshDialogHierarchy();
-}
-
 }  // namespace
 
 void RegisterGameManagers() {
     RegisterEconomyRequirements();
+    RegisterDialogueRequirements();
+    RegisterOfferAndFeatureRequirements();
     ManagerRegistry& r = ManagerRegistry::Instance();
-    r.decorCatalogue = [](Core& core) {
-        core.decorManager = MakeOwned<DecorManager>();
-        core.decorManager->Init();
-    };
+    r.decorCatalogue = StartDecorCatalogue;
     r.achievementTeaser = [](Core& core) {
         GameObject* teaser = Resources::Instantiate("AllScene/AchievementTeaser", core.topLayerCanvas.Get());
         teaser->SetActive(false);
@@ -69,12 +64,24 @@ void RegisterGameManagers() {
         AddTo(core, core.gemsManager);
         AddTo(core, core.expManager);
         AddTo(core, core.cooldownManager);
+        ConnectCounters(core);
     };
     r.storage = [](Core& core) { AddTo(core, core.storageManager); };
-    r.tipsAndFacts = [](Core& core) { AddTo(core, core.tipsAndFactsManager); };
+    // The real managers note nothing themselves; the start-up order check
+    // still expects them at their places.
+    r.tipsAndFacts = [](Core& core) {
+        AddTo(core, core.tipsAndFactsManager);
+        SeamJournal::Record("TipsAndFactsManager");
+    };
     r.screenshot = [](Core& core) { AddTo(core, core.screenshot); };
-    r.specialOffers = [](Core& core) { AddTo(core, core.specialOfferManager); };
-    r.announcements = [](Core& core) { AddTo(core, core.announcementManager); };
+    r.specialOffers = [](Core& core) {
+        AddTo(core, core.specialOfferManager);
+        SeamJournal::Record("SpecialOfferManager");
+    };
+    r.announcements = [](Core& core) {
+        AddTo(core, core.announcementManager);
+        SeamJournal::Record("AnnouncementManager");
+    };
     r.versions = [](Core& core) { AddTo(core, core.versionManager); };
     // On the central object because it must live as long as the game: its
     // creation registers the reminder channel and every trip to the
@@ -88,12 +95,14 @@ void RegisterGameManagers() {
         // check still expects them here.
         SeamJournal::Record("HOGameplayManager");
         core.featuresManager = MakeOwned<FeaturesManager>();
+        SeamJournal::Record("FeaturesManager");
         ConnectEconomyHooks(core);
     };
     r.dialogueManager = [](Core& core) {
         GameObject* dialogue = Resources::Instantiate("AllScene/DialogueManager", core.overlayCanvas.Get());
         dialogue->name = "DialogueManager";
         core.dialogueManager = dialogue->GetComponent<DialogueManager>();
+        core.dialogueManager->host = DialogueHost::ForCore(core);
     };
     r.loadM3Level = [](Core&) {
         LevelingManager::LoadM3Level();
@@ -107,7 +116,7 @@ void RegisterGameManagers() {
         if (DialogueManager* dialogue = core.dialogueManager.Get()) dialogue->DialogueEvent.Raise(name);
     };
     r.refreshDialogHierarchy = [](Core& core) {
-        if (DialogueManager* dialogue = core.dialogueManager.Get()) RefreshDialogHierarchy(*dialogue);
+        if (DialogueManager* dialogue = core.dialogueManager.Get()) dialogue->RefreshDialogHierarchy();
     };
     r.isDialogueShowing = [](Core& core) {
         DialogueManager* dialogue = core.dialogueManager.Get();

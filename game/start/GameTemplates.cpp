@@ -3,8 +3,11 @@
 #include "game/start/GameTemplates.h"
 
 #include "economy/AchievementTeaserController.h"
-#include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueTemplate.h"
 #include "economy/LevelingTemplates.h"
+#include "economy/counters/CounterTemplates.h"
+#include "economy/DialogueManager.h"
+#include "economy/windows/EconomyWindowTemplates.h"
 #include "engine/core/Resources.h"
 #include "flow/start/Templates.h"
 #include "game/devtools/ConsoleMenu.h"
@@ -12,25 +15,12 @@
 
 using engine::GameObject;
 
-GameObject* BuildAchievementTeaser(GameObject* parent) {
-    GameObject* teaser = GameObject::Create("AchievementTeaser", parent, true);
-    auto* rect = teaser->rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {420, 90};
-    teaser->AddComponent<AchievementTeaserController>();
-    return teaser;
-}
+GameObject* BuildAchievementTeaser(GameObject* parent) { return BuildAchievementTeaserStrip(parent); }
 
 GameObject* BuildDebugPanel(GameObject* parent) {
     GameObject* panel = FullFrame("Debug Panel", parent);
     panel->AddComponent<DebugPanelController>();
     return panel;
-}
-
-GameObject* BuildDialogueManager(GameObject* parent) {
-    GameObject* dialogue = FullFrame("DialogueManager", parent);
-    dialogue->AddComponent<DialogueManager>();
-    return dialogue;
 }
 
 GameObject* BuildConsoleMenu(GameObject* parent) {
@@ -46,6 +36,9 @@ void RegisterGameTemplates() {
     Resources::RegisterTemplate("AllScene/AchievementTeaser", BuildAchievementTeaser);
     Resources::RegisterTemplate("AllScene/Debug Panel", BuildDebugPanel);
     Resources::RegisterTemplate("AllScene/DialogueManager", BuildDialogueManager);
+    RegisterDialogueTemplates();
     Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
     RegisterLevelingTemplates();
+    RegisterCounterTemplates();
+    RegisterEconomyWindowTemplates();
 }

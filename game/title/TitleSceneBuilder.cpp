@@ -99,7 +99,8 @@ void BuildGreeting(GameObject* canvas, TitleSceneController* controller) {
 }
 
 void BuildCharacter(GameObject* canvas) {
-    GameObject* character = TitleNode("Title Character", canvas, {200, 200}, {345, -35});
+    // A whole figure standing on the rug, clear of the window frame.
+    GameObject* character = TitleNode("Title Character", canvas, {150, 225}, {392, -95});
     character->AddComponent<engine::Image>(engine::Sprite("title_granny"))->preserveAspect = true;
     character->GetComponent<engine::Image>()->raycastTarget = false;
     character->AddComponent<TitleCharacterController>();

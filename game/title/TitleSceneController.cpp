@@ -8,7 +8,7 @@
 #include "game/title/TitleActions.h"
 #include "game/title/WChangeName.h"
 #include "game/title/WCredits.h"
-#include "decor/DecorSceneController.h"
+#include "decor/scene/DecorSceneController.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"

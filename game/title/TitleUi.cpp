@@ -1,5 +1,7 @@
 #include "game/title/TitleUi.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 
@@ -45,6 +47,8 @@ GameObject* TitleButton(GameObject* parent, const std::string& name, const std::
     TitlePanel(o, sprite);
     o->AddComponent<engine::Button>();
     engine::Text* caption = TitleLabel(o, "Label", captionKey, size.y * 0.42f, Color::White(), engine::FontFace::Title);
+    // Clear of the rounded ends: long captions shrink instead of touching them.
+    caption->rectTransform()->sizeDelta = {-std::max(24.0f, size.x * 0.14f), 0};
     caption->outline = {2, TitlePalette::Outline};
     caption->autoSize = true;
     caption->minSize = 12;

@@ -26,9 +26,16 @@ GameObject* RowCard(GameObject* parent, const std::string& name, const std::stri
     TitleNode("Icon", card, {50, 50}, {-size.x / 2 + 44, 0})
         ->AddComponent<engine::Image>(engine::Sprite(icon))
         ->preserveAspect = true;
-    GameObject* label = TitleNode("Caption", card, {size.x * 0.5f, size.y}, {-size.x / 2 + 84 + size.x * 0.25f, 0});
+    // From the icon to the control's left edge (a 130-wide control at x 130),
+    // shrinking to fit, so a long caption never runs under the control.
+    const float left = -size.x / 2 + 80, right = size.x / 2 - 175;
+    GameObject* label = TitleNode("Caption", card, {right - left, size.y}, {(left + right) / 2, 0});
     engine::Text* t = TitleLabel(label, "Label", captionKey, 26, TitlePalette::Ink, engine::FontFace::Title);
     t->alignH = engine::TextAlignH::Left;
+    t->wrap = false;
+    t->autoSize = true;
+    t->minSize = 12;
+    t->maxSize = 26;
     return card;
 }
 

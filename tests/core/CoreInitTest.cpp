@@ -15,6 +15,8 @@
 #include "tests/core/CoreTestFixture.h"
 #include "economy/AchievementsManager.h"
 #include "economy/CoinsManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "economy/DialogueManager.h"
 #include "economy/ExperienceManager.h"
 #include "economy/GemsManager.h"
@@ -150,16 +152,23 @@ TEST_F(CoreInitTest, FirstStartWithoutASaveInstallsANewRecordAndBuildsThePersist
     EXPECT_EQ(core->dialogueManager->gameObject()->parent(), overlay);
     EXPECT_FALSE(core->dialogueManager->IsShowing());
 
-    EXPECT_EQ(core->coinsManager->panelType, GlobalPanelType::Money);
-    EXPECT_EQ(core->gemsManager->panelType, GlobalPanelType::Gem);
-    EXPECT_EQ(core->expManager->panelType, GlobalPanelType::Experience);
-    EXPECT_EQ(core->storageManager->panelType, GlobalPanelType::Storage);
+    EXPECT_EQ(core->coinsManager->type, GlobalPanelType::Money);
+    EXPECT_EQ(core->gemsManager->type, GlobalPanelType::Gem);
+    EXPECT_EQ(core->expManager->type, GlobalPanelType::Experience);
+    EXPECT_EQ(core->storageManager->type, GlobalPanelType::Storage);
     ASSERT_NE(core->timeManager, nullptr);
     ASSERT_TRUE(core->achievementsManager && core->amuletsManager && core->hoGameplayManager &&
                 core->featuresManager && core->decorManager);
     EXPECT_EQ(core->achievementsManager->PROGRESS_TOSHOW, (std::vector<int>{5, 10, 25, 50, 75, 100}));
-    // The coin counter's icon template was built from the icons.
-    EXPECT_NE(container->Find("coin"), nullptr);
+    // The coin counter's icon template was built from the icons, inactive,
+    // and its pool outlives scene loads.
+    engine::Transform* coinImage = container->Find("Coin Image");
+    ASSERT_NE(coinImage, nullptr);
+    EXPECT_FALSE(coinImage->gameObject()->activeSelf());
+    EXPECT_EQ(coinImage->gameObject()->GetComponent<engine::Image>()->sprite.name, "money");
+    ASSERT_NE(core->coinsManager->imagePool, nullptr);
+    EXPECT_EQ(core->coinsManager->imagePool->holder()->name, "Coin Image Pool");
+    EXPECT_TRUE(IsPersistent(core->coinsManager->imagePool->holder()));
 
     EXPECT_EQ(core->windowAtlas.at("ui_panel").name, "ui_panel");
     EXPECT_EQ(core->windowAtlas.at("char_character_woman").name, "character_woman");

@@ -104,8 +104,9 @@ TEST_F(CoreResourcesTest, TheShippedSpriteFoldersNameOnlyDrawableSprites) {
     // Every name must be one the sprite manifests define, or the game would
     // show placeholders.
     std::string manifests;
-    for (const char* file : {"Art/Ui.txt", "Art/Characters.txt", "Art/Icons.txt", "Art/Objects.txt", "Art/Rooms.txt"})
-        manifests += engine::Resources::LoadText(file) + "\n";
+    // Every manifest counts, as the sprite provider reads the whole folder.
+    for (const std::string& file : engine::Resources::ListFolder("Art"))
+        manifests += engine::Resources::LoadText("Art/" + file) + "\n";
     for (const char* folder : {"AllScene/AllScene", "AllScene/Character", "AllScene/icons"})
         for (const engine::Sprite& sprite : LoadSpriteFolder(folder))
             EXPECT_NE(manifests.find("\n" + sprite.name + " "), std::string::npos) << folder << ": " << sprite.name;

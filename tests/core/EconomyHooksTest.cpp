@@ -21,7 +21,7 @@ TEST_F(EconomyHooksTest, AStepReachedSlidesInTheTeaserUntilItsSlotIsDone) {
 
     core->achievementsManager->IncreaseCounter(AchievementID::PHILATELIST, 1);
     EXPECT_TRUE(strip->activeSelf());
-    EXPECT_EQ(core->achievementTeaserController->itemList.Slot(0).idx, int(AchievementID::PHILATELIST));
+    EXPECT_EQ(core->achievementTeaserController->slots.Slot(0).idx, int(AchievementID::PHILATELIST));
     Frames(60 * 3);
     EXPECT_TRUE(strip->activeSelf()) << "still holding";
     Frames(60 + 6);

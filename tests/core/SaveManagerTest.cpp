@@ -65,6 +65,31 @@ TEST_F(SaveManagerTest, RequestWhileSavingIsOffNeitherWritesNorCancels) {
     EXPECT_EQ(writes.size(), 1u);
 }
 
+// A request while saving is off is held back, not lost: it is written half a
+// second after saving comes back on, or at once by the pause and quit flush.
+TEST_F(SaveManagerTest, RequestWhileSavingIsOffIsWrittenLater) {
+    SetSaveDataAllowed(false);
+    SaveManager::playerData()->totalGems = 7;
+    SaveManager::SaveGame(true, false, false);
+    Advance(2.0);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_TRUE(SaveManager::HasPendingSave());
+    SetSaveDataAllowed(true);
+    Advance(0.5);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].gems, 7);
+
+    SetSaveDataAllowed(false);
+    SaveManager::playerData()->totalGems = 8;
+    SaveManager::SaveGame(true, false, false);
+    SaveManager::FlushPendingSave();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1].gems, 8);
+    SetSaveDataAllowed(true);  // already written: nothing more
+    Advance(1.0);
+    EXPECT_EQ(writes.size(), 2u);
+}
+
 TEST_F(SaveManagerTest, PendingWriteIsFlushedOnPauseOrQuit) {
     SaveManager::playerData()->totalGems = 9;
     SaveManager::SaveGame(true, false, false);

@@ -49,7 +49,7 @@ TEST(SkipTexts, ThreeFreeSkipsCountDownThenGemsAreAskedAndFourGemsAreTooFew) {
         EXPECT_TRUE(WSkipMiniGame::CanPay(used, 0));
     }
     EXPECT_EQ(WSkipMiniGame::Description(3), engine::Localization::Instance().Translate("confirm_skip_with_gem"));
-    EXPECT_EQ(WSkipMiniGame::YesCaption(3), "Skip <sprite name=\"gem\"> -5");
+    EXPECT_EQ(WSkipMiniGame::YesCaption(3), "Skip <sprite name=\"gem\">\u00A0-5");
     EXPECT_FALSE(WSkipMiniGame::CanPay(3, 4));
     EXPECT_TRUE(WSkipMiniGame::CanPay(7, 5));
 }
@@ -138,12 +138,14 @@ TEST_F(SkipWorld, APaidSkipChargesOnceCountsTheLevelAndStartsTheNextEvenWhenYesI
     EXPECT_EQ(Record().currentLevelPlayed, 5);
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"level_complete(4)", "level_start(5)"}));
     EXPECT_TRUE(Singleton<Core>::Instance()->isLoadingScene) << "level 5 loads";
+    LevelingManager::PlayNextLevel();
+    EXPECT_EQ(analytics->events.size(), 2u) << "a start while level 5 loads is ignored";
 }
 
 TEST_F(SkipWorld, WithFourGemsTheFourthSkipCannotBeTaken) {
     OpenWindowAtLevel4With(4);
     ASSERT_NE(OpenWindow(), nullptr);
-    EXPECT_EQ(OpenWindow()->yesButton->gameObject()->GetComponent<engine::Image>()->sprite.name, "ui_button_red");
+    EXPECT_EQ(OpenWindow()->yesButton->gameObject()->GetComponent<engine::Image>()->sprite.name, "red_button");
     OpenWindow()->OnButtonClick("yes");
     EXPECT_EQ(Record().totalGems, 4);
     EXPECT_EQ(Record().currentLevelPlayed, 4);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "flow/scene/DataPrivacyOptInFlow.h"
+#include "engine/core/Log.h"
 #include "platform/Analytics.h"
 
 namespace {
@@ -48,6 +49,23 @@ TEST(DesktopAnalytics, KeepsTheSwitchesOfAHeldBackThenLimitedStart) {
     EXPECT_TRUE(desktop->switches.initialized);
     EXPECT_TRUE(desktop->switches.enabled);
     Analytics::Set(nullptr);
+}
+
+TEST(DesktopAnalytics, WritesTheStandardEventsToTheLogUntilCollectionIsOff) {
+    DesktopAnalytics desktop;
+    engine::LogCapture log;
+    desktop.LevelStart(3);
+    desktop.LevelComplete(3);
+    desktop.TutorialStart("Match_3_Tutorial");
+    desktop.TutorialComplete("Match_3_Tutorial");
+    desktop.FirstInteraction("First Play");
+    desktop.SetEnabled(false);
+    desktop.LevelStart(4);
+    EXPECT_EQ(log.Texts(engine::LogType::Log),
+              (std::vector<std::string>{"[DesktopAnalytics] level_start 3", "[DesktopAnalytics] level_complete 3",
+                                        "[DesktopAnalytics] tutorial_start Match_3_Tutorial",
+                                        "[DesktopAnalytics] tutorial_complete Match_3_Tutorial",
+                                        "[DesktopAnalytics] first_interaction First Play"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/dialogs/DialogKit.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,15 +46,18 @@ WindowParts BuildWindow(const std::string& name, engine::GameObject* parent, eng
     panel->type = engine::Image::Type::Sliced;
     w.controller->background = w.background->transform();
 
-    w.upperSlate = UiObject("Upper Slate", w.root, {std::min(360.0f, size.x - 80), 62}, {0, size.y * 0.5f});
+    // The same frame as the title's windows: one look for every window.
+    // Whole, even pixel sizes keep the sliced ribbon free of seams.
+    w.upperSlate = UiObject("Upper Slate", w.root, {std::round(size.x * 0.33f) * 2, 66}, {0, size.y * 0.5f - 4});
     auto* ribbon = w.upperSlate->AddComponent<engine::Image>(engine::Sprite("dialog_ribbon"));
     ribbon->type = engine::Image::Type::Sliced;
     ribbon->raycastTarget = false;
     engine::GameObject* titleBox = UiObject("Title Box", w.upperSlate, {0, 0});
     titleBox->rectTransform()->FillParent();
     titleBox->rectTransform()->sizeDelta = {-36, -10};
-    w.title = Label(titleBox, "Title", 30, engine::Color::White(), "", true);
-    w.title->outline = {2.5f, kTitleOutline};
+    w.title = Label(titleBox, "Title", 32, engine::Color::White(), "", true);
+    w.title->outline = {3, kTitleOutline};
+    w.title->wrap = false;
     w.controller->upperSlate = w.upperSlate->rectTransform();
     return w;
 }
@@ -77,9 +82,15 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
 
 engine::Button* MakeCloseButton(const WindowParts& window) {
     const auto size = window.root->rectTransform()->sizeDelta;
-    engine::GameObject* holder = UiObject("Close Button", window.root, {60, 60}, {size.x * 0.5f - 22, size.y * 0.5f - 22});
+    engine::GameObject* holder = UiObject("Close Button", window.root, {60, 60}, {size.x * 0.5f - 14, size.y * 0.5f - 14});
     engine::Button* close = MakeButton(holder, "close", "", {0, 0}, ButtonStyle::Red, {58, 58});
-    SetFixedText(ButtonLabel(close), "X");
+    engine::Text* cross = ButtonLabel(close);
+    SetFixedText(cross, "\xE2\x9C\x95");  // a drawn cross, as on every window
+    if (cross) {
+        cross->font = engine::FontFace::Body;
+        cross->fontSize = cross->maxSize = 30;
+        cross->outline = {2, kTitleOutline};
+    }
     return close;
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+// The decor scene, the game's home: builds the current room when the scene
+// starts, switches between the normal view, shopping (category bar and
+// variant panel) and observe mode (every panel out of sight), dispatches
+// the scene's buttons and the tutorial's dialogue actions, and shows the
+// pop-ups due when the player comes home. Found through the tag
+// "GameController".
+#include <string>
+
+#include "decor/room/DecorLayout.h"
+#include "decor/room/DecorSpriteMap.h"
+#include "decor/shop/DecorWallet.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+class DecorItemsController;
+class DecorManager;
+class DecorShopManager;
+
+class DecorSceneController : public engine::ComponentOf<DecorSceneController>, public engine::IButtonClickReceiver {
+public:
+    static constexpr const char* kTypeName = "DecorSceneController";
+
+    // The title sets it, so the house opens with its main menu.
+    static inline bool showMainMenu = false;
+    static inline bool alreadyCheckedNewVersion = false;
+
+    DecorLayout decorItemPos;
+    DecorSpriteMap decorSceneAtlas;
+    DecorWallet wallet = DecorWallet::FromCoins();
+
+    engine::Handle<engine::GameObject> outsideView;
+    engine::Handle<engine::SpriteRenderer> background;
+    engine::Handle<engine::GameObject> topPanel, playPanel, decorPanel, backPanel, shopPanel, mapPanel, decorShopPanel;
+    engine::Handle<engine::GameObject> achievementButton, observeInfo, decorNotif, overlayMenu;
+    engine::Handle<engine::Text> coinsText;
+    engine::Handle<DecorShopManager> decorShopManager;
+    engine::Handle<DecorItemsController> decorItemsController;
+
+    bool observing = false;
+    bool isShopping = false;
+    // How many times the start sequence ran (once per scene).
+    int menuClosedRuns = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void OnButtonClick(const std::string& buttonName) override { OnButtonClicked(buttonName); }
+    void OnButtonClicked(const std::string& name);
+    void OnDialogueActionTriggered(const std::string& action);
+    // The start sequence: buttons, tutorial, pop-ups. Runs once per scene,
+    // after the main menu when it shows.
+    void OnMenuClosed();
+    static void CheckForNewRoomUnlocked();
+    bool EndObserving();
+    void CloseShop();
+    void OnDecorItemTouch();
+    void checkCanBuyDecor();
+    void RefreshCoins();
+    // Saves a picture of the room to the gallery, then says where it went.
+    void TakeScreenshot();
+
+    DecorManager* Manager() const;
+
+private:
+    int dialogueToken = 0;
+    void RaiseDialogueEvent(const std::string& name);
+    void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown);
+};

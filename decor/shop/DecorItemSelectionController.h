@@ -1,0 +1,52 @@
+#pragma once
+// The variant panel: a wrapping carousel of one category's variants with the
+// title, description and price of the one shown, previewed in the room at
+// once, and the buy button.
+#include <string>
+
+#include "decor/shop/DecorCarousel.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+class DecorDataRow;
+class DecorManager;
+class DecorSceneController;
+class DecorShopManager;
+
+class DecorItemSelectionController : public engine::ComponentOf<DecorItemSelectionController>,
+                                     public engine::IButtonClickReceiver {
+public:
+    static constexpr const char* kTypeName = "DecorItemSelectionController";
+
+    engine::Handle<DecorShopManager> shop;
+    engine::Handle<engine::Text> titleText, descriptionText, priceText;
+    engine::Handle<engine::Image> buyImage, previewImage;
+    DecorCarousel carousel;
+    int category = 0;
+    bool canBuy = false;
+
+    void Open(int categoryIndex);
+    void UpdateView();
+    void OnButtonClick(const std::string& buttonName) override;
+    void Buy();
+
+private:
+    // What the panel shows now; row is null when nothing can be shown.
+    struct Shown {
+        DecorShopManager* bar = nullptr;
+        DecorSceneController* scene = nullptr;
+        DecorManager* manager = nullptr;
+        int room = 0;
+        int variant = 0;
+        const DecorDataRow* row = nullptr;
+    };
+    Shown Current() const;
+};
+
+// The shown text of a key; the fallback when no language has it yet.
+std::string DecorText(const std::string& key, const std::string& fallback);

@@ -1,0 +1,24 @@
+#include "decor/shop/DecorWallet.h"
+
+#include "economy/CoinsManager.h"
+#include "flow/start/Core.h"
+
+namespace {
+CoinsManager* Coins() {
+    if (!Core::alreadyInit || Core::isQuitting) return nullptr;
+    Core* core = Singleton<Core>::Instance();
+    return core ? core->coinsManager.Get() : nullptr;
+}
+}  // namespace
+
+DecorWallet DecorWallet::FromCoins() {
+    DecorWallet wallet;
+    wallet.value = [] {
+        CoinsManager* coins = Coins();
+        return coins ? coins->GetValue() : 0.0;
+    };
+    wallet.subtract = [](double amount) {
+        if (CoinsManager* coins = Coins()) coins->Subtract(amount, true);
+    };
+    return wallet;
+}

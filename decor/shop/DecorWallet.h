@@ -1,0 +1,14 @@
+#pragma once
+// The coins the house spends. The coin counter owns the balance; the house
+// reads and charges it through these two calls, so tests can hand in a purse
+// of their own.
+#include <functional>
+
+struct DecorWallet {
+    std::function<double()> value;
+    std::function<void(double amount)> subtract;
+
+    bool HasAmount(double amount) const { return value && value() >= amount; }
+    // The central object's coin counter (animated charges, saved by it).
+    static DecorWallet FromCoins();
+};
