@@ -103,9 +103,11 @@ void LevelManager::ShowIntro() {
         WindowManager* windows = Windows();
         engine::GameObject* intro = engine::GameObject::Find("WGameInfo", false);
         if (!windows || !intro) return;
-        // Once closed, the dialogue player looks for a due tutorial; it has
-        // no such query yet, so closing is all that happens for now.
-        if (auto* c = intro->GetComponent<WindowController>()) windows->CloseWindow(c, true, true);
+        // Once it has closed, a due tutorial (the first-move one) may start.
+        if (auto* c = intro->GetComponent<WindowController>())
+            windows->CloseWindow(c, true, true, [] {
+                if (DialogueManager* d = Dialogues()) d->CheckForAvailableTutorial(false);
+            });
     };
     if (WindowManager* windows = Windows()) windows->ShowWindow("AllScene/WGameInfo", info);
 }

@@ -3,6 +3,7 @@
 #include "core/utilities/Utilities.h"
 #include "economy/DialogueManager.h"
 #include "economy/LevelingManager.h"
+#include "economy/TipsAndFactsManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -107,8 +108,14 @@ void WLevelComplete::Awake() {
 void WLevelComplete::InitWithData(const M3LevelCompleteData& d) {
     data = d;
     totalReward = offerBonus = d.moneyEarned * 2;
+    Core* core = Singleton<Core>::Instance();
+    if (core && core->blockInput)
+        if (DialogueManager* dialogue = core->dialogueManager.Get()) dialogue->EndDialogue();
     match_three::PayCoins(totalReward);
-    if (engine::Text* t = tipsText.Get()) t->SetText(Tr("m3_results_tip"));
+    std::string tip;
+    if (TipsAndFactsManager* tips = core ? core->tipsAndFactsManager.Get() : nullptr)
+        tip = tips->GetTips(TipsState::GameComplete);
+    if (engine::Text* t = tipsText.Get()) t->SetText(tip.empty() ? Tr("m3_results_tip") : tip);
     if (engine::GameObject* dot = decorDot.Get()) dot->SetActive(Utilities::canBoughtDecor());
     if (engine::Text* t = stampsCollectedText.Get()) t->SetText(Tr("stamp_collect") + "\n" + std::to_string(d.stampsCollected));
     if (engine::Text* t = itemMatchedText.Get()) t->SetText(Tr("item_matched") + "\n" + std::to_string(d.itemsMatched));
