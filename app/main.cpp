@@ -16,6 +16,9 @@
 #include "flow/start/SceneID.h"
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
+#include "match_three/scene/Match3Commands.h"
+#include "match_three/scene/Match3SceneBuilder.h"
+#include "match_three/scene/Match3Windows.h"
 #include "decor/scene/DecorSceneBuilder.h"
 #include "decor/windows/WDecorRooms.h"
 #include "ui/dialogs/DialogTemplates.h"
@@ -91,6 +94,10 @@ int main(int argc, char** argv) {
     RegisterTitleTemplates();
     RegisterDecorTemplates();
     RegisterCloudTemplates();
+    RegisterMatch3Templates();
+#ifdef DWELLORY_DEVELOPMENT
+    RegisterMatch3Commands();
+#endif
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
         engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));
@@ -112,6 +119,7 @@ int main(int argc, char** argv) {
     } else {
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
+        scenes.match3Scene = BuildMatch3Scene;
         scenes.decorScene = BuildDecorScene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/automation/GameCommands.h"
 #include "engine/automation/ScriptWords.h"
 #include "engine/automation/ShownTexts.h"
 #include "engine/core/Engine.h"
@@ -194,7 +195,13 @@ bool AutomationScript::Parse(const std::string& text, std::string* error) {
         if (!SplitScriptWords(c.source, words, why)) return bad(why);
         c.verb = words[0].quoted ? "" : words[0].text;
         auto verb = Verbs().find(c.verb);
-        if (verb == Verbs().end()) return bad("unknown command");
+        if (verb == Verbs().end()) {
+            if (!GameCommands::Find(c.verb)) return bad("unknown command");
+            // A game command takes its words as they stand.
+            for (std::size_t i = 1; i < words.size(); ++i) c.args.push_back(words[i].text);
+            commands.push_back(std::move(c));
+            continue;
+        }
         if (auto problem = ReadArguments(verb->second, c.source, words, c.args, c.numbers)) return bad(*problem);
         if (c.verb == "key" && !Input::IsKeyName(c.args[0]))
             return bad("unknown key '" + c.args[0] +
@@ -266,6 +273,7 @@ void AutomationScript::Fail(const Command& c, const std::string& reason) {
     waitFrames = 0;
     waitUntil = 0;
     dragActive = pendingRelease = activeWaiting = false;
+    gameUntil = nullptr;
     Engine::Current().RequestQuit(kFailureExitCode);
 }
 
@@ -308,6 +316,7 @@ void AutomationScript::Step() {
         waitUntil = 0;
     }
     if (activeWaiting && !Guarded(commands[next - 1], [&] { return PollActive(); })) return;
+    if (gameUntil && !Guarded(commands[next - 1], [&] { return PollGameUntil(); })) return;
     // Run commands until one needs to wait for later frames.
     while (next < commands.size() && !failed) {
         const Command& c = commands[next++];
@@ -453,6 +462,48 @@ bool AutomationScript::Run(const Command& c) {
         Scene* s = Engine::Current().Scenes().GetActiveScene();
         if (!s || s->name != c.args[0]) Fail(c, "the scene is '" + (s ? s->name : std::string("none")) + "'");
         return true;
+    }
+    if (const GameCommand* game = GameCommands::Find(v)) return RunGameCommand(c, (*game)(c.args));
+    return true;
+}
+
+bool AutomationScript::PollGameUntil() {
+    if (gameUntil()) {
+        gameUntil = nullptr;
+        return true;
+    }
+    if (Time::unscaledTime < gameDeadline) return false;
+    gameUntil = nullptr;
+    Fail(commands[next - 1], "still waiting for " + gameUntilWhat + " after " + Plain(gameUntilSeconds) + " s");
+    return false;
+}
+
+bool AutomationScript::RunGameCommand(const Command& c, const GameCommandAction& action) {
+    if (!action.failure.empty()) {
+        Fail(c, action.failure);
+        return false;
+    }
+    if (action.until) {
+        gameUntil = action.until;
+        gameUntilWhat = action.untilWhat;
+        gameUntilSeconds = action.untilSeconds;
+        gameDeadline = Time::unscaledTime + action.untilSeconds;
+        return PollGameUntil();
+    }
+    if (action.dragFrom && action.dragTo) {
+        dragFrom = *action.dragFrom;
+        dragTo = *action.dragTo;
+        dragDuration = action.dragSeconds;
+        dragStart = Time::unscaledTime;
+        dragActive = true;
+        Input::PushPointer({PointerEvent::Type::Down, 0, dragFrom});
+        return false;
+    }
+    if (action.tapAt) {
+        Input::PushPointer({PointerEvent::Type::Down, 0, *action.tapAt});
+        releaseAt = *action.tapAt;
+        pendingRelease = true;
+        return false;
     }
     return true;
 }

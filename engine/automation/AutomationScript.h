@@ -9,6 +9,8 @@
 //   expect-text NAME TEXT | expect-scene NAME
 //   expect-shown TEXT | expect-not-shown TEXT | log TEXT | quit
 //
+// and the commands the game registers (GameCommands.h).
+//
 // A name or text is the rest of the line as written, or one quoted text
 // ("Coins Panel", "two\nlines"; \n, \" and \\ inside quotes). expect-text
 // takes the name as its first word (quote it when it has blanks).
@@ -28,6 +30,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+struct GameCommandAction;
 
 class AutomationScript {
 public:
@@ -74,13 +77,15 @@ private:
         std::vector<double> numbers;    // checked when parsed
     };
     bool waiting() const {
-        return waitFrames > 0 || waitUntil > 0 || dragActive || pendingRelease || activeWaiting;
+        return waitFrames > 0 || waitUntil > 0 || dragActive || pendingRelease || activeWaiting || gameUntil;
     }
     bool Run(const Command& c);  // false: the command waits, come back next frame
+    bool RunGameCommand(const Command& c, const GameCommandAction& action);
     // Runs a step of the command; one that throws fails the script.
     bool Guarded(const Command& c, const std::function<bool()>& step);
     void Fail(const Command& c, const std::string& reason);
     bool PollActive();  // wait-until-active; true when done
+    bool PollGameUntil();  // a game command's wait; true when done
 
     std::vector<Command> commands;
     std::size_t next = 0;
@@ -97,6 +102,10 @@ private:
     // wait-until-active: the command waiting and until when.
     bool activeWaiting = false;
     double activeDeadline = 0;
+    // A game command waiting for its condition.
+    std::function<bool()> gameUntil;
+    std::string gameUntilWhat;
+    double gameUntilSeconds = 0, gameDeadline = 0;
     Engine* attachedTo = nullptr;
     int token = 0;
 };
