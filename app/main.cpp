@@ -16,6 +16,8 @@
 #include "flow/start/SceneID.h"
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
+#include "hidden_object/HOBot.h"
+#include "hidden_object/HiddenObjectScene.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
     RegisterDialogTemplates();
     RegisterTitleTemplates();
     RegisterCloudTemplates();
+    RegisterHiddenObjectTemplates();
+    HOBot::RegisterCommands();
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
         engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));
@@ -109,6 +113,7 @@ int main(int argc, char** argv) {
     } else {
         SceneBuilders scenes;
         scenes.titleScene = BuildTitleScene;
+        scenes.hiddenObjectScene = BuildHiddenObjectScene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/automation/GameCommands.h"
 #include "engine/automation/ScriptWords.h"
 #include "engine/automation/ShownTexts.h"
 #include "engine/core/Engine.h"
@@ -194,7 +195,14 @@ bool AutomationScript::Parse(const std::string& text, std::string* error) {
         if (!SplitScriptWords(c.source, words, why)) return bad(why);
         c.verb = words[0].quoted ? "" : words[0].text;
         auto verb = Verbs().find(c.verb);
-        if (verb == Verbs().end()) return bad("unknown command");
+        if (verb == Verbs().end()) {
+            if (!GameCommands::Find(c.verb)) return bad("unknown command");
+            // A game command takes the rest of the line, or nothing.
+            if (auto problem = ReadArguments(Verb{Shape::OptionalText, {}}, c.source, words, c.args, c.numbers))
+                return bad(*problem);
+            commands.push_back(std::move(c));
+            continue;
+        }
         if (auto problem = ReadArguments(verb->second, c.source, words, c.args, c.numbers)) return bad(*problem);
         if (c.verb == "key" && !Input::IsKeyName(c.args[0]))
             return bad("unknown key '" + c.args[0] +
@@ -448,6 +456,18 @@ bool AutomationScript::Run(const Command& c) {
             Fail(c, "no text on screen contains " + Quoted(want) + (list.empty() ? " (none shown)" : " (shown: " + list + ")"));
         }
         return true;
+    }
+    if (const GameCommands::Handler* game = Verbs().count(v) ? nullptr : GameCommands::Find(v)) {
+        GameCommands::Result r = (*game)(c.args.empty() ? std::string() : c.args[0]);
+        if (!r.failure.empty()) {
+            Fail(c, r.failure);
+            return false;
+        }
+        if (!r.tapAt) return true;
+        Input::PushPointer({PointerEvent::Type::Down, 0, *r.tapAt});
+        releaseAt = *r.tapAt;
+        pendingRelease = true;
+        return false;
     }
     if (v == "expect-scene") {
         Scene* s = Engine::Current().Scenes().GetActiveScene();
