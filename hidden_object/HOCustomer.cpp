@@ -88,6 +88,7 @@ void HOCustomer::SetUpCustomer(bool autoTweenIn, std::optional<int> certainCusto
         }
         return;
     }
+    ++visit;
     avaIdx = controller->customersAvailable.Take(certainCustomer, false, engine::Random::Shared());
     if (avaIdx == 0) avaIdx = 1;
     patience.emplace(SecondsPerHalfHeart(avaIdx));

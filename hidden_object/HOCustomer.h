@@ -43,6 +43,9 @@ public:
     float money = 0;
     float relaxModeMoney = 0;
     bool alreadySetUp = false;
+    // Counts the customers this slot has had, so a find can tell whether the
+    // customer it was made for is still the one in the slot.
+    int visit = 0;
     std::optional<HOCustomerPatience> patience;
 
     static inline int totalActiveCustomers = 0;

@@ -275,6 +275,7 @@ void HOSystem::ClickedItem(HOObject* item, Vector2 clickPos) {
     if (!item) return;
     HiddenObjectSceneController* controller = ControllerOf(*this);
     int slot = -1;
+    int visit = 0;
     HOObjectRequest* request = Request(item->itemName);
     if (item->type == HOObjectType::Normal) {
         HOCustomer* wanting = nullptr;
@@ -292,6 +293,7 @@ void HOSystem::ClickedItem(HOObject* item, Vector2 clickPos) {
         }
         if (item->found) return;
         slot = wanting->custIdx;
+        visit = wanting->visit;
     } else if (item->found) {
         return;
     }
@@ -364,24 +366,30 @@ void HOSystem::ClickedItem(HOObject* item, Vector2 clickPos) {
     engine::Tweens::Punch([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, {0.5f, 0.5f, 1}, 0.4f,
                           0, 1)
         .SetTarget(item->gameObject())
-        .OnComplete([self, handle, slot] {
-            if (HOSystem* s = self.Get()) s->ClickedItemAction(handle, slot);
+        .OnComplete([self, handle, slot, visit] {
+            if (HOSystem* s = self.Get()) s->ClickedItemAction(handle, slot, visit);
         });
 }
 
-void HOSystem::ClickedItemAction(Handle<HOObject> handle, int slot) {
+HOCustomer* HOSystem::CapturedCustomer(int slot, int visit) const {
+    const HiddenObjectSceneController* controller = hoSceneController.Get();
+    if (!controller || slot < 0 || slot >= int(controller->customers.size())) return nullptr;
+    HOCustomer* c = controller->customers[slot].Get();
+    return c && c->visit == visit ? c : nullptr;
+}
+
+void HOSystem::ClickedItemAction(Handle<HOObject> handle, int slot, int visit) {
     HOObject* item = handle.Get();
     if (!item) return;
     HiddenObjectSceneController* controller = ControllerOf(*this);
     std::optional<Vector2> target;
-    if (item->type == HOObjectType::Normal && tweenItemToCustomer && controller && slot >= 0 &&
-        slot < int(controller->customers.size()))
-        if (HOCustomer* c = controller->customers[slot].Get()) target = c->WishWorldPosition();
+    if (item->type == HOObjectType::Normal && tweenItemToCustomer)
+        if (HOCustomer* c = CapturedCustomer(slot, visit)) target = c->WishWorldPosition();
     if (item->type == HOObjectType::Coin) target = Vector2{-4.4f, 2.6f};  // the coin counter's panel
     engine::Transform* t = item->transform();
     engine::Handle<HOSystem> self = this;
-    auto complete = [self, handle, slot] {
-        if (HOSystem* s = self.Get()) s->ClickedItemComplete(handle, slot);
+    auto complete = [self, handle, slot, visit] {
+        if (HOSystem* s = self.Get()) s->ClickedItemComplete(handle, slot, visit);
     };
     if (!target) {
         if (engine::SpriteRenderer* sr = item->spriteRenderer.Get()) sr->sortingOrder -= 100;
@@ -413,7 +421,7 @@ void HOSystem::ClickedItemAction(Handle<HOObject> handle, int slot) {
         }
 }
 
-void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot) {
+void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot, int visit) {
     HOObject* item = handle.Get();
     if (!item) return;
     HiddenObjectSceneController* controller = ControllerOf(*this);
@@ -421,11 +429,9 @@ void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot) {
     PlayerData* record = SaveManager::playerData();
     HOObjectRequest* request = Request(item->itemName);
     if (item->type == HOObjectType::Normal && tweenItemToCustomer) {
-        // The customer captured at the find is the one paid and sent away,
-        // whatever happened to the slots since.
-        HOCustomer* customer = controller && slot >= 0 && slot < int(controller->customers.size())
-                                   ? controller->customers[slot].Get()
-                                   : nullptr;
+        // The customer captured at the find is the one paid and sent away;
+        // a slot that has taken the next customer since gets nothing.
+        HOCustomer* customer = CapturedCustomer(slot, visit);
         if (HOGameplayManager::HOGameMode == HOGameMode::Express && controller) {
             engine::Handle<HiddenObjectSceneController> hc = controller;
             engine::Tweens::DelayedCall(0.2f, [hc] {
@@ -469,9 +475,7 @@ void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot) {
     }
     if (item->type == HOObjectType::Normal) {
         // Only memory-flash rounds keep found objects where they are.
-        HOCustomer* customer = controller && slot >= 0 && slot < int(controller->customers.size())
-                                   ? controller->customers[slot].Get()
-                                   : nullptr;
+        HOCustomer* customer = CapturedCustomer(slot, visit);
         if (customer) {
             auto& w = customer->itemsWanted;
             w.erase(std::remove(w.begin(), w.end(), item->itemName), w.end());

@@ -15,6 +15,7 @@
 #include "hidden_object/rules/HOSceneDescription.h"
 
 class HiddenObjectSceneController;
+class HOCustomer;
 namespace engine {
 class SpriteRenderer;
 class GameObject;
@@ -97,8 +98,10 @@ public:
 
 private:
     void BuildObjects();
-    void ClickedItemAction(engine::Handle<HOObject> item, int custIdx);
-    void ClickedItemComplete(engine::Handle<HOObject> item, int custIdx);
+    void ClickedItemAction(engine::Handle<HOObject> item, int custIdx, int visit);
+    void ClickedItemComplete(engine::Handle<HOObject> item, int custIdx, int visit);
+    // The customer a find was made for, while that customer is still in its slot.
+    HOCustomer* CapturedCustomer(int custIdx, int visit) const;
     void HintReady(int type, std::vector<engine::Handle<HOObject>> available);
     void MarkHint(HOObject* item, int order, int type);
     void CollectAllCoins();
