@@ -8,9 +8,16 @@
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
 #include "economy/CooldownManager.h"
+#include "economy/LevelingManager.h"
 #include "economy/StorageManager.h"
 #include "flow/start/Core.h"
 #include "flow/start/TimeManagerHost.h"
+#include "game/devtools/DebugPanelController.h"
+#include "hidden_object/rules/HOGameplayManager.h"
+#include "hidden_object/rules/HORoundOptions.h"
+#include "hidden_object/rules/HOUtilities.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 #include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
 #include "engine/localization/Localization.h"
@@ -81,9 +88,52 @@ void ConnectAchievements(Core& core) {
     };
 }
 
+LevelRoundKind RoundKindOf(HOGameMode mode) {
+    switch (mode) {
+        case HOGameMode::Memory: return LevelRoundKind::Memory;
+        case HOGameMode::OneByOne: return LevelRoundKind::OneByOne;
+        case HOGameMode::MemoryFlash: return LevelRoundKind::MemoryFlash;
+        case HOGameMode::Express: return LevelRoundKind::Express;
+        case HOGameMode::Survival: return LevelRoundKind::Survival;
+        default: return LevelRoundKind::Other;
+    }
+}
+
+// The caption of a drop-down's choice; empty while nothing is chosen.
+std::string ChosenText(engine::Handle<DebugPanelController> panel,
+                       engine::Handle<engine::Dropdown> DebugPanelController::*field) {
+    DebugPanelController* p = panel.Get();
+    engine::Dropdown* dropdown = p ? (p->*field).Get() : nullptr;
+    if (!dropdown || dropdown->value() == 0) return {};
+    engine::Text* caption = dropdown->captionText.Get();
+    return caption ? caption->text : std::string();
+}
+
+// The level sequence sets and reads the hidden-object round, which sits
+// above the economy, and takes the developer panel's test choices.
+void ConnectLeveling(Core& core) {
+    LevelingHooks& hooks = LevelingManager::hooks;
+    hooks.setHiddenObjectRound = [](const std::string& modeCode, int sceneIdx) {
+        HOUtilities::SetGameMode(modeCode);
+        if (sceneIdx >= 0) HOGameplayManager::HOSceneIdx = sceneIdx;
+    };
+    hooks.roundKind = [] { return RoundKindOf(HOGameplayManager::HOGameMode); };
+    hooks.pictureSearch = [] { return HOGameplayManager::HOSearchMode == HOSearchMode::Picture; };
+    hooks.sceneName = [](int k) {
+        return k >= 0 && k < static_cast<int>(HOUtilities::SCENE_NAME.size()) ? HOUtilities::SCENE_NAME[k]
+                                                                               : std::string();
+    };
+    hooks.modeTexture = [](std::string_view mode) { return HOUtilities::GetModeTexture(mode); };
+    hooks.roundDebugMode = [] { return HORoundOptions::debugMode; };
+    engine::Handle<DebugPanelController> panel = core.debugPanelController;
+    hooks.testScene = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestScene); };
+    hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
+}
+
 }  // namespace
 
 void ConnectEconomyHooks(Core& core) {
+    ConnectLeveling(core);
     ConnectCooldowns(core);
     ConnectStorage(core);
     ConnectAmulets(core);

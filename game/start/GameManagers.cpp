@@ -21,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
+#include "flow/start/SeamJournal.h"
 #include "game/devtools/DebugPanelController.h"
 #include "game/reminders/LocalNotificationManager.h"
 #include "game/start/GameTemplates.h"
@@ -94,7 +95,11 @@ void RegisterGameManagers() {
         dialogue->name = "DialogueManager";
         core.dialogueManager = dialogue->GetComponent<DialogueManager>();
     };
-    r.loadM3Level = [](Core&) { LevelingManager::LoadM3Level(); };
+    r.loadM3Level = [](Core&) {
+        LevelingManager::LoadM3Level();
+        // It does nothing; the start-up order check still expects it here.
+        SeamJournal::Record("LevelingManager.LoadM3Level");
+    };
     r.coinsCounterInit = [](Core& core) { core.coinsManager->Init(); };
     r.consoleMenu = [](Core& core) { Resources::Instantiate("Windows/AllScene/WConsoleMenu", core.topLayerCanvas.Get()); };
 

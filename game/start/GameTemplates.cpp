@@ -4,6 +4,7 @@
 
 #include "economy/AchievementTeaserController.h"
 #include "economy/DialogueManager.h"
+#include "economy/LevelingTemplates.h"
 #include "engine/core/Resources.h"
 #include "flow/start/Templates.h"
 #include "game/devtools/ConsoleMenu.h"
@@ -46,4 +47,5 @@ void RegisterGameTemplates() {
     Resources::RegisterTemplate("AllScene/Debug Panel", BuildDebugPanel);
     Resources::RegisterTemplate("AllScene/DialogueManager", BuildDialogueManager);
     Resources::RegisterTemplate("Windows/AllScene/WConsoleMenu", BuildConsoleMenu);
+    RegisterLevelingTemplates();
 }

@@ -40,8 +40,8 @@ void EnvelopeController::PlayCobweb() {
     PlayerData& record = TitleRecord();
     if (record.dialogueShowed && !record.dialogueShowed->empty()) (*record.dialogueShowed)[0] = false;
     LevelingManager::PlayNextLevel();
-    // No level starts from here yet, so the letter closes and hands the title
-    // back; once a level loads, the scene change takes the letter away anyway.
+    // The scene change takes the letter away; should the load be refused,
+    // the title answers again.
     Close();
 }
 

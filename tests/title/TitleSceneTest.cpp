@@ -1,5 +1,6 @@
 #include "TitleFixture.h"
 #include "flow/start/Settings.h"
+#include "platform/AnalyticsLevelEvents.h"
 #include "game/title/ThirdPartyNotices.h"
 #include "game/title/WCredits.h"
 #include "engine/ui/Canvas.h"
@@ -37,13 +38,16 @@ TEST_F(TitleScene, PlayLeadsANamedNewPlayerToTheLetterAndTheLetterToTheFirstLeve
     Seconds(1);
     EXPECT_TRUE(letter->activeSelf()) << "the opening brought the letter out";
     EXPECT_EQ(letter->GetComponent<engine::Canvas>()->sortingOrder, 3);
-    SeamJournal::Clear();
+    auto analytics = std::make_shared<RecordingLevelAnalytics>();
+    LevelAnalytics::Set(analytics);
     Press("Envelope/Letter/Paper/letter_play");
+    LevelAnalytics::Set(nullptr);
     EXPECT_FALSE((*Record().dialogueShowed)[0]) << "the first tutorial event plays again";
-    EXPECT_EQ(SeamJournal::Entries(), std::vector<std::string>{"LevelingManager.PlayNextLevel"});
+    EXPECT_EQ(analytics->events, std::vector<std::string>{"level_start(0)"}) << "the first level started";
     EXPECT_EQ(Played("paper_turn"), 1);
 
-    // No level starts yet: the letter closes and the title answers again.
+    // This title has no hidden-object scene to go to: the letter closes and
+    // the title answers again.
     engine::GameObject* envelope = engine::GameObject::Find("Envelope", true);
     ASSERT_NE(envelope, nullptr);
     EXPECT_FALSE(envelope->activeSelf());

@@ -5,6 +5,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "platform/AnalyticsLevelEvents.h"
 #include "ui/dialogs/WInfo.h"
 
 namespace {
@@ -226,8 +227,10 @@ TEST_F(TitleWindows, ANewGameKeepsTheLanguageTheNameAndTheSoundSettings) {
     engine::GameObject* window = Windows().currentActiveWindow();
     EXPECT_EQ(window->Find("Background/Levels/Value/Label")->GetComponent<engine::Text>()->text, "12");
     EXPECT_EQ(window->Find("Background/Coins/Value/Label")->GetComponent<engine::Text>()->text, Utilities::AddCommas(12345, LanguagesID::FR));
-    SeamJournal::Clear();
+    auto analytics = std::make_shared<RecordingLevelAnalytics>();
+    LevelAnalytics::Set(analytics);
     PressInWindow("ActionButtons/new_game");
+    LevelAnalytics::Set(nullptr);
 
     EXPECT_EQ(Record().currentLevelPlayed, 0);
     EXPECT_EQ(Record().currentLanguage, LanguagesID::FR);
@@ -236,8 +239,7 @@ TEST_F(TitleWindows, ANewGameKeepsTheLanguageTheNameAndTheSoundSettings) {
     EXPECT_EQ(Record().playerName, "Zoé");
     EXPECT_TRUE(Record().nameChangeOffered);
     EXPECT_TRUE(Record().muteMusic);
-    ASSERT_FALSE(SeamJournal::Entries().empty());
-    EXPECT_EQ(SeamJournal::Entries().back(), "LevelingManager.PlayNextLevel") << "after the new record is in";
+    EXPECT_EQ(analytics->events, std::vector<std::string>{"level_start(0)"}) << "level 0 of the new record";
 
     SaveManager::FlushPendingSave();
     SaveManager::ResetStateForTests();

@@ -1,0 +1,127 @@
+#include "match_three/board/Board.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace match_three {
+
+const std::array<std::array<int, 8>, 8> kWoodMatchableTilesPreset = {{
+    {5, 0, 4, 5, 3, 5, 4, 1},
+    {2, 2, 5, 1, 1, 5, 3, 2},
+    {4, 3, 3, 0, 4, 3, 4, 1},
+    {1, 4, 5, 0, 2, 5, 1, 4},
+    {2, 2, 0, 2, 5, 1, 2, 2},
+    {2, 5, 5, 1, 4, 1, 5, 3},
+    {5, 1, 2, 3, 5, 5, 2, 1},
+    {1, 5, 5, 3, 1, 3, 5, 2},
+}};
+
+Board::Board(uint64_t seed) : random(seed) {}
+
+void Board::Load(const LevelData& data) {
+    level = data;
+    maxCols = data.maxCols;
+    maxRows = data.maxRows;
+    target = data.target;
+    limitType = data.limitType;
+    Limit = data.Limit;
+    star1 = data.star1;
+    star2 = data.star2;
+    star3 = data.star3;
+    ingrCountTarget = data.ingrCountTarget;
+    ingrTarget = data.ingrTarget;
+    collectItems = data.collectItems;
+    // The recolouring needs at least three colours to end, and there are only
+    // so many piece looks.
+    colorLimit = std::clamp(data.colorLimit, kMinColors, kPieceLooks);
+    if (colorLimit != data.colorLimit) {
+        engine::Log::Warning("[LevelManager] COLOR LIMIT " + std::to_string(data.colorLimit) + " clamped to " +
+                             std::to_string(colorLimit));
+    }
+    rowRunStarts = 0;
+    if (Cells() <= 64) {
+        for (int row = 0; row < maxRows; ++row)
+            for (int col = 0; col + 2 < maxCols; ++col) rowRunStarts |= uint64_t{1} << Index(col, row);
+    }
+    searchRowOk.fill(0);
+    searchColOk.fill(0);
+    if (Cells() <= 64) {
+        for (int col = 0; col < maxCols; ++col) {
+            for (int row = 0; row < maxRows; ++row) {
+                const uint64_t bit = uint64_t{1} << (col * maxRows + row);
+                for (int d = -2; d <= 2; ++d) {
+                    if (row + d >= 0 && row + d < maxRows) searchRowOk[static_cast<size_t>(d + 2)] |= bit;
+                    if (col + d >= 0 && col + d < maxCols) searchColOk[static_cast<size_t>(d + 2)] |= bit;
+                }
+            }
+        }
+    }
+    squaresArray.assign(static_cast<size_t>(Cells()), Square{});
+    itemsArray.assign(static_cast<size_t>(Cells()), Item{});
+    destroyAnyway.clear();
+}
+
+int Board::GetSquare(int col, int row, bool safe) const {
+    if (safe) {
+        col = std::clamp(col, 0, maxCols - 1);
+        row = std::clamp(row, 0, maxRows - 1);
+    }
+    if (col < 0 || row < 0 || col >= maxCols || row >= maxRows) return -1;
+    return Index(col, row);
+}
+
+int Board::GetNeighborLeft(int cell, bool safe) const { return GetSquare(cell % maxCols - 1, cell / maxCols, safe); }
+int Board::GetNeighborRight(int cell, bool safe) const { return GetSquare(cell % maxCols + 1, cell / maxCols, safe); }
+int Board::GetNeighborTop(int cell, bool safe) const { return GetSquare(cell % maxCols, cell / maxCols - 1, safe); }
+int Board::GetNeighborBottom(int cell, bool safe) const { return GetSquare(cell % maxCols, cell / maxCols + 1, safe); }
+
+int Board::GetAllNeghbors(int cell, std::array<int, 4>& out) const {
+    int count = 0;
+    for (int n : {GetNeighborBottom(cell), GetNeighborTop(cell), GetNeighborLeft(cell), GetNeighborRight(cell)}) {
+        if (n >= 0) out[static_cast<size_t>(count++)] = n;
+    }
+    return count;
+}
+
+bool Board::IsHaveSolidAbove(int cell) const {
+    for (int c = cell; c >= 0; c -= maxCols) {
+        if (SquareAt(c).IsFilled()) return true;
+    }
+    return false;
+}
+
+std::vector<int> Board::GetBottomRow() const {
+    std::vector<int> bottom(static_cast<size_t>(maxCols), -1);
+    for (int col = 0; col < maxCols; ++col) {
+        for (int row = maxRows - 1; row >= 0; --row) {
+            if (!SquareAt(Index(col, row)).IsNone()) {
+                bottom[static_cast<size_t>(col)] = Index(col, row);
+                break;
+            }
+        }
+    }
+    return bottom;
+}
+
+int Board::FindItem(int id) const {
+    if (id == 0) return -1;
+    for (int cell = 0; cell < Cells(); ++cell) {
+        if (ItemAt(cell).id == id) return cell;
+    }
+    return -1;
+}
+
+void Board::SetGameStatus(GameState state) {
+    status = state;
+    Emit(BoardEvent{BoardEventKind::StateChanged, 0, -1, -1, -1, -1, static_cast<int>(state)});
+}
+
+BoardEvents Board::TakeEvents() {
+    BoardEvents out;
+    out.swap(events);
+    return out;
+}
+
+}  // namespace match_three

@@ -1,0 +1,210 @@
+#pragma once
+// The match-three board model: squares with their layers, the pieces on them
+// and the level's counters. It is the rules half of the board controller; a
+// scene mirrors it square by square and plays its events (BoardEvents.h).
+//
+// Cells are indexed col + row * maxCols, rows from the top. A cell whose
+// `Item::id` is 0 holds no piece.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/services/Random.h"
+#include "match_three/Match3Mode.h"
+#include "match_three/board/BoardEvents.h"
+#include "match_three/board/BoardTypes.h"
+#include "match_three/board/LevelData.h"
+
+namespace match_three {
+
+struct Square {
+    int col = 0;
+    int row = 0;
+    SquareTypes type = SquareTypes::EMPTY;
+    // Layers stacked on the square, newest last (block layers, then the obstacle).
+    std::array<SquareTypes, 4> block{};
+    uint8_t blockCount = 0;
+
+    bool CanGoInto() const {
+        return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
+               type == SquareTypes::DOUBLEBLOCK;
+    }
+    bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
+    bool IsNone() const { return type == SquareTypes::NONE; }
+    bool IsHaveDestroybleObstacle() const { return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING; }
+    // Filled by an obstacle: nothing falls into or through it.
+    bool IsFilled() const {
+        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE || type == SquareTypes::THRIVING;
+    }
+};
+
+struct Item {
+    int id = 0;  // 0: no piece
+    int COLOR = kNoColor;
+    ItemsTypes currentType = ItemsTypes::NONE;
+    bool justCreatedItem = false;
+    bool falling = false;
+    bool timeBonus = false;  // the "5sec" bonus of a time level
+
+    bool Exists() const { return id != 0; }
+    bool IsIngredient() const { return currentType == ItemsTypes::INGREDIENT; }
+};
+
+class Board {
+public:
+    static constexpr int kPieceLooks = 6;     // sprites of a piece: colours 0..5
+    static constexpr int kMoneyLook = 3;      // the look drawn as a coin ("money")
+    static constexpr int kMinColors = 3;      // fewer colours leave no run-free board
+
+    explicit Board(uint64_t seed = 1);
+
+    // --- level -------------------------------------------------------------
+    // Takes the level file's values (the colour limit clamped, with a log).
+    void Load(const LevelData& data);
+    const LevelData& Level() const { return level; }
+
+    // --- geometry ----------------------------------------------------------
+    int Cells() const { return maxCols * maxRows; }
+    // Boards of up to 64 squares: the cells (bit = cell) with two more cells
+    // to their right in the same row.
+    uint64_t RowRunStarts() const { return rowRunStarts; }
+    // Boards of up to 64 squares, bit = col * maxRows + row (the move search's
+    // order): entry d + 2 holds the cells whose row (column) + d lies on the board.
+    const std::array<uint64_t, 5>& SearchRowOk() const { return searchRowOk; }
+    const std::array<uint64_t, 5>& SearchColOk() const { return searchColOk; }
+    int Index(int col, int row) const { return col + row * maxCols; }
+    // -1 off the board; with `safe` the coordinates are clamped into it.
+    int GetSquare(int col, int row, bool safe = false) const;
+    int GetNeighborLeft(int cell, bool safe = false) const;
+    int GetNeighborRight(int cell, bool safe = false) const;
+    int GetNeighborTop(int cell, bool safe = false) const;
+    int GetNeighborBottom(int cell, bool safe = false) const;
+    // The existing neighbours in the order bottom, top, left, right.
+    int GetAllNeghbors(int cell, std::array<int, 4>& out) const;
+    bool IsHaveSolidAbove(int cell) const;
+    // Per column, the lowest square that is not a hole (-1 for a column of holes).
+    std::vector<int> GetBottomRow() const;
+
+    Square& SquareAt(int cell) { return squaresArray[static_cast<size_t>(cell)]; }
+    const Square& SquareAt(int cell) const { return squaresArray[static_cast<size_t>(cell)]; }
+    Item& ItemAt(int cell) { return itemsArray[static_cast<size_t>(cell)]; }
+    const Item& ItemAt(int cell) const { return itemsArray[static_cast<size_t>(cell)]; }
+    bool HasItem(int cell) const { return itemsArray[static_cast<size_t>(cell)].id != 0; }
+    int ColorAt(int cell) const { return HasItem(cell) ? itemsArray[static_cast<size_t>(cell)].COLOR : kNoColor; }
+    // The cell holding the piece with this id, or -1.
+    int FindItem(int id) const;
+    // The look (sprite index) a colour shows: on a Drop level look 4 is
+    // replaced by look 5, so colour 4 shows look 5.
+    int LookOf(int color) const { return (mode == Match3Mode::Drop && color == 4) ? 5 : color; }
+    bool IsMoney(const Item& item) const { return !item.IsIngredient() && LookOf(item.COLOR) == kMoneyLook; }
+
+    // --- building and filling (BoardBuild.cpp, Pieces.cpp) --------------------
+    void GenerateLevel();
+    void CreateObstacles(int cell, SquareTypes kind);
+    void GenerateNewItems(bool falling);
+    // Only the columns set in `columns` (bit = column), for the cascade.
+    void GenerateNewItems(bool falling, uint32_t columns);
+    int GenItem(int cell, bool falling, int fixedColor = kNoColor);
+    void GenColor(int cell, int excluded, bool onlyNormal, int fixedColor);
+    void FallOut(int cell);
+    bool GetNearEmptySquares(int cell);
+    void MoveItem(int from, int to, BoardEventKind how);
+
+    // --- destruction (Destruction.cpp) --------------------------------------
+    void DestroyItem(int cell, bool showScore);
+    void DestroyBlock(int cell);
+    void PopupScore(int points, int cell);
+    // Goal bookkeeping for a destroyed piece, or for a removed block layer
+    // when `piece` is null.
+    void CheckCollectedTarget(int cell, const Item* piece);
+
+    // --- state --------------------------------------------------------------
+    GameState gameStatus() const { return status; }
+    void SetGameStatus(GameState state);
+
+    // --- events and waits -----------------------------------------------------
+    bool recordEvents = true;  // off: no events at all (benchmarks)
+    bool waits = true;         // off: no Wait events ("no waits" mode for tests)
+    BoardEvents events;
+    BoardEvents TakeEvents();
+    void Emit(const BoardEvent& e) {
+        if (recordEvents) events.push_back(e);
+    }
+    void Wait(float seconds) {
+        if (recordEvents && waits) events.push_back(BoardEvent{BoardEventKind::Wait, 0, -1, -1, -1, -1, 0, seconds});
+    }
+
+    engine::Random& Rng() { return random; }
+
+    // --- board fields ---------------------------------------------------------
+    int maxRows = 8;
+    int maxCols = 10;
+    std::vector<Square> squaresArray;
+    std::vector<Item> itemsArray;
+    Match3Mode mode = Match3Mode::Drop;
+
+    Target target = Target::SCORE;
+    LIMIT limitType = LIMIT::MOVES;
+    int Limit = 30;
+    int colorLimit = 6;
+    int star1 = 0, star2 = 0, star3 = 0;
+    std::array<int, kGoalSlots> ingrCountTarget{};
+    std::array<int, kGoalSlots> ingrInitialCountTarget{};
+    std::array<Ingredients, kGoalSlots> ingrTarget{};
+    std::array<CollectItems, kGoalSlots> collectItems{};
+    std::array<int, kGoalSlots> ingredientCountNoTarget{};
+    int totalTargetsToCollect = 1;
+    int targetBlocks = 0;
+
+    int scoreForItem = 10, scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100,
+        scoreForThrivingBlock = 100;
+    int Score = 0;
+    double m3Coins = 0.0;  // the level's own coin counter
+
+    bool ingredientModeNoTarget = true;
+    int maxIngredientOnBoard = 5;
+    int tilesNeededForDropIngredient = 80;
+    int tilesMatchProgress = 0;
+    int totalIngredientOnBoard = 0;
+    bool willSpawnIngredient = false;
+
+    bool willSetWoodPresetColors = false;
+    bool hasSetPresetColors = false;
+    bool thrivingBlockDestroyed = false;
+    bool onlyFalling = false;
+    bool dragBlocked = false;
+    bool callingHelper = false;
+
+    int totalTilesMatched = 0;  // regenerations of the pieces (the first fill counts 1)
+    int totalMatch5 = 0;
+    int moveID = 0;
+    int lastDraggedItem = 0;    // piece ids of the last accepted swap
+    int lastSwitchedItem = 0;
+    std::vector<int> destroyAnyway;  // cells
+
+    // Achievement counters the game forwards (PHILATELIST, BRAINY).
+    int philatelistCount = 0;
+    int brainyCount = 0;
+
+    // Columns whose pieces changed since the cascade last looked (bit =
+    // column; all bits for boards wider than 32): only those can fall or
+    // need a refill.
+    uint32_t emptiedColumns = 0;
+    void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << (cell % maxCols)); }
+
+private:
+    LevelData level;
+    engine::Random random;
+    GameState status = GameState::Map;
+    uint64_t rowRunStarts = 0;
+    std::array<uint64_t, 5> searchRowOk{};
+    std::array<uint64_t, 5> searchColOk{};
+    int nextItemId = 1;
+
+    friend class Cascade;
+};
+
+// The 8 x 8 colour layout of the first-move tutorial board, rows from the top.
+extern const std::array<std::array<int, 8>, 8> kWoodMatchableTilesPreset;
+
+}  // namespace match_three

@@ -1,0 +1,148 @@
+#include "match_three/board/CombineManager.h"
+
+#include <algorithm>
+
+namespace match_three {
+
+int CombineManager::NewCombine() {
+    if (poolUsed == static_cast<int>(pool.size())) pool.emplace_back();
+    Combine& c = pool[static_cast<size_t>(poolUsed)];
+    c.hCount = 0;
+    c.vCount = 0;
+    c.items.clear();
+    return poolUsed++;
+}
+
+// A run of one colour joins a piece to its left (row scan) or upper (column
+// scan) neighbour; ingredients never join. Only runs of three or more become
+// candidates, row runs by row, column runs by column; a piece outside any
+// column run of three keeps a short column combine, which never merges (-1
+// in `dic`).
+void CombineManager::ScanRuns(const Board& board, bool columns, const Matching::Planes& planes) {
+    const int cols = board.maxCols;
+    const int rows = board.maxRows;
+    const auto color = [&](int cell) {
+        const Item& item = board.ItemAt(cell);
+        return (item.id == 0 || item.IsIngredient()) ? kNoColor : item.COLOR;
+    };
+    // Where runs start, in scan order.
+    starts.clear();
+    if (planes.valid) {
+        uint64_t first = 0;
+        for (const uint64_t p : planes.bits) {
+            if (!columns) {
+                const uint64_t three = p & (p >> 1) & (p >> 2) & board.RowRunStarts();
+                first |= three & ~(three << 1);
+            } else if (2 * cols < 64) {
+                const uint64_t three = p & (p >> cols) & (p >> (2 * cols));
+                first |= three & ~(three << cols);
+            }
+        }
+        for (; first != 0; first &= first - 1) starts.push_back(__builtin_ctzll(first));
+        if (columns) {
+            std::sort(starts.begin(), starts.end(), [&](int a, int b) {
+                return (a % cols) * rows + a / cols < (b % cols) * rows + b / cols;
+            });
+        }
+    } else {
+        const int outer = columns ? cols : rows;
+        const int inner = columns ? rows : cols;
+        for (int o = 0; o < outer; ++o) {
+            for (int i = 0; i + 2 < inner; ++i) {
+                const int at = columns ? board.Index(o, i) : board.Index(i, o);
+                const int step = columns ? cols : 1;
+                const int k = color(at);
+                if (k == kNoColor || color(at + step) != k || color(at + 2 * step) != k) continue;
+                if (i > 0 && color(at - step) == k) continue;
+                starts.push_back(at);
+            }
+        }
+    }
+    const int step = columns ? cols : 1;
+    const int limit = columns ? rows : cols;
+    for (const int start : starts) {
+        const int k = color(start);
+        const int index = NewCombine();
+        Combine& c = pool[static_cast<size_t>(index)];
+        int at = start;
+        int position = columns ? start / cols : start % cols;
+        while (position < limit && color(at) == k) {
+            c.items.push_back(at);
+            if (columns) dic[static_cast<size_t>(at)] = index;
+            at += step;
+            ++position;
+        }
+        const int length = static_cast<int>(c.items.size());
+        c.hCount = columns ? 1 : length;
+        c.vCount = columns ? length : 1;
+        tempCombines.push_back(index);
+    }
+}
+
+void CombineManager::SetNextItemType(Board& board, const Combine& combine) {
+    if (combine.hCount + combine.vCount - 1 < 5) return;
+    ++board.totalMatch5;
+    if (board.gameStatus() == GameState::Playing) {
+        ++board.Limit;
+        board.Emit(BoardEvent{BoardEventKind::ExtraMove, 0, -1, -1, -1, -1, 1});
+    }
+}
+
+const std::vector<const Combine*>& CombineManager::GetCombine(Board& board, const Matching::Planes* given) {
+    combines.clear();
+    Matching::Planes own;
+    if (given == nullptr) Matching::BuildPlanes(board, false, own);
+    const Matching::Planes& planes = given != nullptr ? *given : own;
+    if (planes.valid && !Matching::HasRun(board, planes)) return combines;
+    tempCombines.clear();
+    poolUsed = 0;
+    dic.assign(static_cast<size_t>(board.Cells()), -1);
+    ScanRuns(board, false, planes);
+    ScanRuns(board, true, planes);
+    if (tempCombines.empty()) return combines;
+
+    used.assign(static_cast<size_t>(poolUsed) + tempCombines.size() + 1, 0);
+    const auto isUsed = [&](int index) {
+        return index < static_cast<int>(used.size()) && used[static_cast<size_t>(index)];
+    };
+    const auto setUsed = [&](int index) {
+        if (index >= static_cast<int>(used.size())) used.resize(static_cast<size_t>(index) + 1, 0);
+        used[static_cast<size_t>(index)] = 1;
+    };
+    merged.clear();
+    if (tempCombines.size() > 1) {
+        for (const int c : tempCombines) {
+            for (size_t i = 0; i < pool[static_cast<size_t>(c)].items.size(); ++i) {
+                const int piece = pool[static_cast<size_t>(c)].items[i];
+                const int d = dic[static_cast<size_t>(piece)];
+                if (d < 0 || d == c || isUsed(d) || isUsed(c)) continue;
+                if (pool[static_cast<size_t>(d)].hCount < 3 && pool[static_cast<size_t>(d)].vCount < 3) continue;
+                setUsed(d);
+                setUsed(c);
+                const int m = NewCombine();
+                Combine& mc = pool[static_cast<size_t>(m)];
+                const Combine& cc = pool[static_cast<size_t>(c)];
+                const Combine& dc = pool[static_cast<size_t>(d)];
+                mc.vCount = cc.vCount + dc.vCount - 1;
+                mc.hCount = cc.hCount + dc.hCount - 1;
+                mc.items = cc.items;
+                mc.items.insert(mc.items.end(), dc.items.begin(), dc.items.end());
+                SetNextItemType(board, mc);
+                for (const int p : cc.items) dic[static_cast<size_t>(p)] = m;
+                for (const int p : dc.items) dic[static_cast<size_t>(p)] = m;
+                merged.push_back(m);
+                break;
+            }
+        }
+    }
+    // The pool no longer grows: its addresses hold until the next call.
+    for (const int m : merged) combines.push_back(&pool[static_cast<size_t>(m)]);
+    for (const int c : tempCombines) {
+        if (isUsed(c)) continue;
+        SetNextItemType(board, pool[static_cast<size_t>(c)]);
+        combines.push_back(&pool[static_cast<size_t>(c)]);
+    }
+    return combines;
+}
+
+}  // namespace match_three

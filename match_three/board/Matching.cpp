@@ -1,0 +1,160 @@
+#include "match_three/board/Matching.h"
+
+#include <algorithm>
+
+namespace match_three {
+
+bool Matching::Joins(int cell, int color, const CellList& table) const {
+    if (cell < 0 || !board.HasItem(cell)) return false;
+    const Item& item = board.ItemAt(cell);
+    if (item.COLOR != color || item.IsIngredient()) return false;
+    if (board.onlyFalling && !item.justCreatedItem) return false;
+    return std::find(table.begin(), table.end(), cell) == table.end();
+}
+
+// Through the square, then onward in both senses of the direction (left
+// before right, up before down), as the recursive search visits them.
+void Matching::Run(int cell, int color, CellList& table, FindSeparating direction) const {
+    if (!Joins(cell, color, table)) return;
+    table.push_back(cell);
+    if (direction == FindSeparating::NONE) return;
+    const bool horizontal = direction == FindSeparating::HORIZONTAL;
+    for (int side = 0; side < 2; ++side) {
+        int at = cell;
+        while (true) {
+            at = horizontal ? (side == 0 ? board.GetNeighborLeft(at) : board.GetNeighborRight(at))
+                            : (side == 0 ? board.GetNeighborTop(at) : board.GetNeighborBottom(at));
+            if (!Joins(at, color, table)) break;
+            table.push_back(at);
+        }
+    }
+}
+
+CellList Matching::FindMatchesAround(int cell, FindSeparating direction, int matches,
+                                     std::vector<char>* counted) const {
+    CellList table;
+    if (!board.HasItem(cell)) return table;
+    const int color = board.ItemAt(cell).COLOR;
+    const auto log = [&] {
+        if (counted == nullptr) return;
+        for (int c : table) (*counted)[static_cast<size_t>(c)] = 1;
+    };
+    if (direction != FindSeparating::HORIZONTAL) {
+        Run(cell, color, table, FindSeparating::VERTICAL);
+        log();
+        if (static_cast<int>(table.size()) < matches) table.clear();
+    }
+    if (direction != FindSeparating::VERTICAL) {
+        Run(cell, color, table, FindSeparating::HORIZONTAL);
+        log();
+        if (static_cast<int>(table.size()) < matches) table.clear();
+    }
+    return table;
+}
+
+std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches) const {
+    std::vector<CellList> found;
+    std::vector<char> counted(static_cast<size_t>(board.Cells()), 0);
+    for (int col = 0; col < board.maxCols; ++col) {
+        for (int row = 0; row < board.maxRows; ++row) {
+            const int cell = board.Index(col, row);
+            if (!board.HasItem(cell) || counted[static_cast<size_t>(cell)]) continue;
+            CellList run = FindMatchesAround(cell, direction, matches, &counted);
+            if (static_cast<int>(run.size()) >= matches) found.push_back(std::move(run));
+        }
+    }
+    return found;
+}
+
+bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
+
+void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns) {
+    planes = Planes{};
+    if (board.Cells() > 64) return;
+    planes.valid = true;
+    const uint32_t everyColumn = board.maxCols >= 32 ? ~0u : (1u << board.maxCols) - 1u;
+    if (board.maxCols <= 32 && (columns & everyColumn) != everyColumn) {
+        for (int col = 0; col < board.maxCols; ++col) {
+            if (!(columns & (1u << col))) continue;
+            for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
+                const Item& item = board.ItemAt(cell);
+                const bool counts = item.id != 0 && !item.IsIngredient() && (!onlyNew || item.justCreatedItem) &&
+                                    static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+                planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+            }
+        }
+        return;
+    }
+    // Without branches: a cell that does not count lands in plane 0 as a zero bit.
+    for (int cell = 0; cell < board.Cells(); ++cell) {
+        const Item& item = board.ItemAt(cell);
+        const bool counts = item.id != 0 && !item.IsIngredient() && (!onlyNew || item.justCreatedItem) &&
+                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+    }
+}
+
+void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns) {
+    if (!planes.valid || board.maxCols > 32) {
+        BuildPlanes(board, false, planes);
+        return;
+    }
+    uint64_t changed = 0;
+    for (int col = 0; col < board.maxCols; ++col) {
+        if (!(columns & (1u << col))) continue;
+        for (int cell = col; cell < board.Cells(); cell += board.maxCols) changed |= uint64_t{1} << cell;
+    }
+    for (uint64_t& p : planes.bits) p &= ~changed;
+    for (uint64_t rest = changed; rest != 0; rest &= rest - 1) {
+        const int cell = __builtin_ctzll(rest);
+        const Item& item = board.ItemAt(cell);
+        const bool counts = item.id != 0 && !item.IsIngredient() &&
+                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
+        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+    }
+}
+
+// A run is a bit with its two right neighbours (in the same row) or its two
+// lower ones.
+bool Matching::HasRun(const Board& board, const Planes& planes) {
+    const uint64_t rowStarts = board.RowRunStarts();
+    const int down = board.maxCols, down2 = 2 * board.maxCols;
+    for (const uint64_t p : planes.bits) {
+        if ((p & (p >> 1) & (p >> 2) & rowStarts) != 0) return true;
+        if (down2 < 64 && (p & (p >> down) & (p >> down2)) != 0) return true;
+    }
+    return false;
+}
+
+bool Matching::HasRun(const Board& board, bool onlyNew, uint32_t columns) {
+    const int cols = board.maxCols;
+    const int rows = board.maxRows;
+    if (board.Cells() <= 64) {
+        Planes planes;
+        BuildPlanes(board, onlyNew, planes, columns);
+        return HasRun(board, planes);
+    }
+    const auto key = [&](int cell) {
+        const Item& item = board.ItemAt(cell);
+        if (item.id == 0 || item.IsIngredient()) return kNoColor;
+        if (onlyNew && !item.justCreatedItem) return kNoColor;
+        return item.COLOR;
+    };
+    // Rows (step 1 along a row), then columns (step maxCols down a column).
+    const auto lines = [&](int count, int length, int lineStep, int cellStep) {
+        for (int line = 0; line < count; ++line) {
+            int run = 0;
+            int last = kNoColor;
+            for (int i = 0; i < length; ++i) {
+                const int k = key(line * lineStep + i * cellStep);
+                run = (k != kNoColor && k == last) ? run + 1 : 1;
+                last = k;
+                if (k != kNoColor && run >= 3) return true;
+            }
+        }
+        return false;
+    };
+    return lines(rows, cols, cols, 1) || lines(cols, rows, 1, cols);
+}
+
+}  // namespace match_three

@@ -1,0 +1,147 @@
+// Pieces: creation, colour choice, falls and diagonal slides.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "match_three/board/Board.h"
+
+namespace match_three {
+
+void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
+
+void Board::GenerateNewItems(bool falling, uint32_t columns) {
+    const bool preset = !falling && willSetWoodPresetColors && !hasSetPresetColors;
+    for (int col = 0; col < maxCols; ++col) {
+        if (col < 32 && !(columns & (1u << col))) continue;
+        for (int row = maxRows - 1; row >= 0; --row) {
+            const int cell = Index(col, row);
+            const Square& square = SquareAt(cell);
+            if (square.IsNone() || square.IsFilled() || HasItem(cell)) continue;
+            if (falling && IsHaveSolidAbove(cell)) continue;
+            // The tutorial layout is 8 x 8: a larger board gets random colours outside it.
+            const int fixed = (preset && row < 8 && col < 8)
+                                  ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
+                                  : kNoColor;
+            GenItem(cell, falling, fixed);
+        }
+    }
+    if (!falling) hasSetPresetColors = true;
+}
+
+int Board::GenItem(int cell, bool falling, int fixedColor) {
+    if (SquareAt(cell).IsNone()) return 0;
+    Item& item = ItemAt(cell);
+    item = Item{};
+    item.id = nextItemId++;
+    item.justCreatedItem = falling;
+    item.falling = falling;
+    GenColor(cell, kNoColor, false, fixedColor);
+    if (limitType == LIMIT::TIME && !item.IsIngredient() && random.Range(0, 28) == 1) item.timeBonus = true;
+    const Square& square = SquareAt(cell);
+    BoardEvent e{BoardEventKind::PieceCreated, item.id, square.col, square.row, -1, -1, item.COLOR};
+    e.falling = falling;
+    Emit(e);
+    return item.id;
+}
+
+void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
+    const Square& square = SquareAt(cell);
+    uint32_t blocked = 0;
+    const auto block = [&](int neighbour, bool open) {
+        if (neighbour < 0 || !HasItem(neighbour) || !open) return;
+        const int color = ItemAt(neighbour).COLOR;
+        if (color >= 0 && color < 32) blocked |= 1u << color;
+    };
+    if (square.col >= 2) {
+        const int left = GetNeighborLeft(cell);
+        block(left, left >= 0 && SquareAt(left).CanGoInto());
+    }
+    if (square.col < maxCols - 1) {
+        const int right = GetNeighborRight(cell);
+        block(right, right >= 0 && SquareAt(right).CanGoOut());
+    }
+    const int below = GetNeighborBottom(cell);
+    block(below, below >= 0 && SquareAt(below).CanGoOut());
+
+    int allowed[32];
+    int count = 0;
+    for (int i = 0; i < colorLimit; ++i) {
+        if (i != excluded && !(blocked & (1u << i))) allowed[count++] = i;
+    }
+    int color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
+    if (color == excluded) color = excluded % kPieceLooks;
+    if (fixedColor >= 0) color = fixedColor;
+
+    Item& item = ItemAt(cell);
+    const Ingredients kind = ingrTarget[0];
+    if (target == Target::INGREDIENT && (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
+        willSpawnIngredient && totalIngredientOnBoard < maxIngredientOnBoard && square.row + 1 < maxRows &&
+        !onlyNormal) {
+        willSpawnIngredient = false;
+        item.currentType = ItemsTypes::INGREDIENT;
+        item.COLOR = static_cast<int>(kind) + kIngredientColorBase;
+        item.timeBonus = false;
+        tilesMatchProgress = 0;
+        ++totalIngredientOnBoard;
+        engine::Log::Warning("[LevelManager] GG ingredient created at col " + std::to_string(square.col));
+        Emit(BoardEvent{BoardEventKind::IngredientCreated, item.id, square.col, square.row});
+        return;
+    }
+    // The colour is read back from the look, so merged looks read as one colour.
+    item.COLOR = (mode == Match3Mode::Drop && color == 5) ? 4 : color;
+}
+
+void Board::MoveItem(int from, int to, BoardEventKind how) {
+    Item& moved = ItemAt(to);
+    moved = ItemAt(from);
+    ItemAt(from) = Item{};
+    MarkEmptied(from);
+    MarkEmptied(to);
+    if (recordEvents) {
+        const Square& a = SquareAt(from);
+        const Square& b = SquareAt(to);
+        events.push_back(BoardEvent{how, moved.id, a.col, a.row, b.col, b.row});
+    }
+}
+
+void Board::FallOut(int cell) {
+    if (!HasItem(cell)) return;
+    int below = GetNeighborBottom(cell);
+    if (below < 0) return;
+    if (SquareAt(below).IsNone()) {
+        for (int c = below + maxCols; c < Cells(); c += maxCols) {
+            if (!SquareAt(c).IsNone()) {
+                below = c;
+                break;
+            }
+        }
+    }
+    const Square& target = SquareAt(below);
+    if (target.IsNone() || target.IsFilled() || HasItem(below)) return;
+    MoveItem(cell, below, BoardEventKind::PieceMoved);
+}
+
+bool Board::GetNearEmptySquares(int cell) {
+    bool moved = false;
+    const Square& from = SquareAt(cell);
+    if (from.row < maxRows - 1) {
+        const int downRight = GetSquare(from.col + 1, from.row + 1, true);
+        if (SquareAt(downRight).CanGoInto() && !HasItem(downRight) && !ItemAt(cell).falling) {
+            MoveItem(cell, downRight, BoardEventKind::PieceSlid);
+            ItemAt(downRight).falling = true;
+            cell = downRight;
+            moved = true;
+        }
+    }
+    const Square& now = SquareAt(cell);
+    if (now.row < maxRows - 1 && now.col != 0) {
+        const int downLeft = GetSquare(now.col - 1, now.row + 1, true);
+        if (SquareAt(downLeft).CanGoInto() && !HasItem(downLeft) && !ItemAt(cell).falling) {
+            MoveItem(cell, downLeft, BoardEventKind::PieceSlid);
+            ItemAt(downLeft).falling = true;
+            return true;
+        }
+    }
+    return moved;
+}
+
+}  // namespace match_three
