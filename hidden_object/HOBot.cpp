@@ -1,7 +1,6 @@
 #include "hidden_object/HOBot.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/GameCommands.h"
@@ -15,9 +14,10 @@
 #include "hidden_object/HOSystem.h"
 #include "hidden_object/HiddenObjectSceneController.h"
 #include "hidden_object/TimerManager.h"
+#include "economy/LevelingManager.h"
+#include "flow/scene/LoadingController.h"
 #include "flow/start/Core.h"
 #include "hidden_object/rules/HOGameplayManager.h"
-#include "hidden_object/rules/HOUtilities.h"
 #include "ui/WindowManager.h"
 
 using engine::GameObject;
@@ -123,6 +123,12 @@ std::vector<std::string> StateLines() {
 }
 
 std::optional<Vector2> NextTap() {
+    // The curtain of a new level waits for a tap.
+    if (Core* core = Singleton<Core>::Instance(); core && core->isLoadingScene) {
+        const LoadingController* l = core->loadingController.Get();
+        if (l && l->isSetToContinue && !l->mouseClicked) return Vector2{512, 300};
+        return std::nullopt;
+    }
     if (WindowManager* w = WindowManager::Instance())
         if (GameObject* open = w->currentActiveWindow()) {
             if (open->name == "WGameInfo") return ButtonPoint(open, "button1");
@@ -147,23 +153,11 @@ void RegisterCommands() {
         std::fflush(stdout);
         return engine::GameCommands::Result{};
     });
-    // "start-round CODE SCENE": a round outside the level sequence, with the
-    // level's mode code and scene number (1 to 15), from the current record.
-    engine::GameCommands::Register("start-round", [](const std::string& argument) {
-        engine::GameCommands::Result r;
-        std::istringstream in(argument);
-        std::string code;
-        int scene = 1;
-        in >> code >> scene;
-        if (code.empty() || scene < 1 || scene > 15) {
-            r.failure = "start-round needs a mode code and a scene number from 1 to 15";
-            return r;
-        }
-        HOUtilities::SetGameMode(code);
-        HOGameplayManager::HOSceneIdx = scene - 1;
-        if (Core* core = Singleton<Core>::Instance())
-            core->LoadScene(SceneID::HiddenObjectScene, {}, {}, true, false);
-        return r;
+    // "play-level": the next level of the sequence, as the title or the
+    // decor scene would start it.
+    engine::GameCommands::Register("play-level", [](const std::string&) {
+        LevelingManager::PlayNextLevel();
+        return engine::GameCommands::Result{};
     });
     engine::GameCommands::Register("tap-wanted", [](const std::string&) {
         engine::GameCommands::Result r;

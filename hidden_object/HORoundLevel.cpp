@@ -6,19 +6,18 @@
 
 namespace HORoundLevel {
 
-float LevelTime() { return 100; }
-
-void IncreaseLevelPlayed() {
-    if (PlayerData* record = SaveManager::playerData()) ++record->currentLevelPlayed;
+float LevelTime() {
+    return LevelingManager::levelMode == LevelingManager::LevelMode::Story ? float(LevelingManager::GetLevelTime()) : 100.0f;
 }
+
+void IncreaseLevelPlayed() { LevelingManager::IncreaseLevelPlayed(); }
 
 void PlayNextLevel() { LevelingManager::PlayNextLevel(); }
 
-}  // namespace HORoundLevel
-
-namespace HORoundLevel {
-
-bool PaysCoins() { return true; }
+bool PaysCoins() {
+    return LevelingManager::levelMode == LevelingManager::LevelMode::Story ||
+           LevelingManager::levelMode == LevelingManager::LevelMode::Event;
+}
 
 void GrantCoins(double amount) {
     if (PlayerData* record = SaveManager::playerData()) record->totalCoins += amount;

@@ -1,8 +1,6 @@
 #pragma once
-// What the round asks of the level sequence: its time, counting the level
-// and starting the next one. The level sequence is not part of the game yet;
-// until it is, a round runs the time of a round outside the sequence and
-// counts the level in the player record itself.
+// What the round asks of the level sequence: its time, counting the level,
+// starting the next one and whether the round pays.
 namespace HORoundLevel {
 float LevelTime();
 void IncreaseLevelPlayed();

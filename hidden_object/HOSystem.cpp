@@ -8,6 +8,7 @@
 #include "core/utilities/Utilities.h"
 #include "economy/AchievementsManager.h"
 #include "economy/AmuletsManager.h"
+#include "economy/LevelingManager.h"
 #include "economy/DialogueManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -72,10 +73,18 @@ void HOSystem::Awake() {
     gameObject()->tag = "HOSystem";
     const PlayerData* record = SaveManager::playerData();
     const int level = record ? record->currentLevelPlayed : 0;
-    if (level == 0 && !debugMode)
-        currentSceneName = HOUtilities::SCENE_NAME[0];
-    else
-        currentSceneName = "HO" + std::to_string(std::clamp(HOGameplayManager::HOSceneIdx, 0, 14) + 1);
+    currentSceneName = "HO1";
+    if (LevelingManager::levelMode == LevelingManager::LevelMode::Story) {
+        const std::string scene = LevelingManager::GetGameScene();
+        if (level != 0)
+            if (std::optional<int> n = HOListing::SceneIndexFromName(scene)) HOGameplayManager::HOSceneIdx = *n;
+        if (!scene.empty()) currentSceneName = scene;
+    } else {
+        // A round outside the level sequence (a developer's test start).
+        debugMode = true;
+        const std::string scene = LevelingManager::GetGameScene();
+        if (!scene.empty()) currentSceneName = scene;
+    }
     // The problem report names the round that is being played now.
     engine::Handle<HOSystem> self = this;
     ProblemReport::hiddenObjectFacts = [self]() -> std::optional<HiddenObjectReportFacts> {
@@ -107,7 +116,7 @@ void HOSystem::Start() {
     const int level = record ? record->currentLevelPlayed : 0;
     ResetOptions();
     SetOptionsByMode(HOGameplayManager::HOGameMode, HOGameplayManager::HOSearchMode,
-                     HORoundContext{true, level});
+                     HORoundContext{LevelingManager::levelMode == LevelingManager::LevelMode::Story, level});
     quillmothLogoFound = coinScatteredFound = 0;
     totalListedItems = 0;
     listedCount = HOUtilities::GetTotalItems(level);
