@@ -70,7 +70,7 @@ HOCustomer* BuildCustomer(GameObject* container, int i) {
         customer->heartImages[h] = Picture(slot, "Heart " + std::to_string(h), "heart", {20, 20}, {-84.0f + 22 * h, -34});
     customer->valueIcon = Picture(slot, "Value Icon", "ho_coin", {18, 18}, {10, -36});
     customer->valueText = Caption(slot, "Value", {70, 20}, {52, -36}, 15, kInk);
-    GameObject* coin = DialogKit::UiObject("coin", slot, {64, 64}, {150, 0});
+    GameObject* coin = DialogKit::UiObject("coin", slot, {64, 64}, {220, 0});  // in the column once the slot has gone
     coin->AddComponent<engine::Image>(engine::Sprite("ho_coin"))->preserveAspect = true;
     coin->AddComponent<engine::Button>();
     coin->SetActive(false);

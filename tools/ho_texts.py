@@ -27,7 +27,6 @@ UI = {
     "coin_earn": ["Coins earned", "Verdiente Münzen", "Monedas ganadas", "Pièces gagnées", "Monete guadagnate", "Verdiende munten", "Moedas ganhas"],
     "ho_results_tip": ["Spend your coins on the house and watch it come alive!", "Gib deine Münzen für das Haus aus und sieh zu, wie es aufblüht!", "¡Gasta tus monedas en la casa y mira cómo cobra vida!", "Dépense tes pièces pour la maison et regarde-la revivre !", "Spendi le monete per la casa e guardala tornare a vivere!", "Besteed je munten aan het huis en zie het opbloeien!", "Gasta as tuas moedas na casa e vê-a ganhar vida!"],
     "find_5_quillmoth_logos": ["Your stamp card is full: redeem your five stamps!", "Deine Stempelkarte ist voll: Löse deine fünf Stempel ein!", "Tu tarjeta de sellos está llena: ¡canjea tus cinco sellos!", "Ta carte de tampons est pleine : échange tes cinq tampons !", "La tua tessera timbri è piena: riscatta i tuoi cinque timbri!", "Je stempelkaart is vol: wissel je vijf stempels in!", "O teu cartão de selos está cheio: troca os teus cinco selos!"],
-    "decor": ["Decorate", "Einrichten", "Decorar", "Décorer", "Arreda", "Inrichten", "Decorar"],
     "next_level": ["Next level", "Nächstes Level", "Siguiente nivel", "Niveau suivant", "Livello successivo", "Volgend level", "Próximo nível"],
     "mainmenu_btn": ["Main menu", "Hauptmenü", "Menú principal", "Menu principal", "Menu principale", "Hoofdmenu", "Menu principal"],
     "resume": ["Resume", "Weiter", "Continuar", "Reprendre", "Riprendi", "Verder", "Continuar"],
