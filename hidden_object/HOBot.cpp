@@ -93,6 +93,10 @@ std::vector<std::string> StateLines() {
     const HiddenObjectSceneController* controller = HiddenObjectSceneController::Current();
     if (WindowManager* w = WindowManager::Instance())
         if (GameObject* open = w->currentActiveWindow()) lines.push_back("window " + open->name);
+    if (Core* core = Singleton<Core>::Instance(); core && core->isLoadingScene) {
+        const LoadingController* l = core->loadingController.Get();
+        lines.push_back(std::string("curtain") + (l && l->isSetToContinue ? " waits for a tap" : " loading"));
+    }
     if (!system || !controller) {
         lines.push_back("no round");
         return lines;

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Random.h"
 #include "engine/tween/Tweens.h"
+#include "flow/scene/LoadingController.h"
 #include "flow/scene/ProblemReport.h"
 #include "flow/start/Core.h"
 #include "hidden_object/HOArt.h"
@@ -209,15 +210,30 @@ void HOSystem::BuildObjects() {
 void HOSystem::ReturnToDecor() {
     engine::Log::Error("[HOSystem] The item list of " + currentSceneName + " pack " + currentScenePack +
                        " is missing: back to the decor scene");
+    LeaveWhenLoaded();
+}
+
+void HOSystem::LeaveWhenLoaded() {
+    // The round's own load is still behind the curtain; a scene change asked
+    // for now would be ignored and leave the player there.
     Core* core = Singleton<Core>::Instance();
     if (!core) return;
-    engine::Tweens::DelayedCall(0.1f, [core] {
-        core->isLoadingScene = false;
-        core->LoadScene(SceneID::DecorScene, [](const std::any&) {
-            if (WindowManager* w = WindowManager::Instance())
-                ShowInfo(*w, Tr("ho_scene_missing"), Tr("ho_scene_missing_title"));
-        }, {}, true, false);
-    });
+    engine::Handle<HOSystem> self = this;
+    LoadingController* curtain = core->loadingController.Get();
+    if (core->isLoadingScene || (curtain && !curtain->isDoneTweenOut)) {
+        // Nothing here is worth a tap on the curtain: let it go at once, and
+        // load the next scene once it is fully open again.
+        if (curtain && core->isLoadingScene && curtain->isSetToContinue) curtain->mouseClicked = true;
+        engine::Tweens::DelayedCall(0.1f, [self] {
+            if (HOSystem* s = self.Get()) s->LeaveWhenLoaded();
+        }).SetTarget(gameObject());
+        return;
+    }
+    engine::Log::Info("[HOSystem] Loading the decor scene");
+    core->LoadScene(SceneID::DecorScene, [](const std::any&) {
+        if (WindowManager* w = WindowManager::Instance())
+            ShowInfo(*w, Tr("ho_scene_missing"), Tr("ho_scene_missing_title"));
+    }, {}, true, false);
 }
 
 // ---- touch ----

@@ -107,6 +107,7 @@ private:
     void CollectAllCoins();
     void ShowPenalty();
     void ReturnToDecor();
+    void LeaveWhenLoaded();
 
     // The touch in progress.
     bool isHit = false;
