@@ -3,6 +3,7 @@
 // buttons and the pause button.
 #include <string>
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -163,4 +164,11 @@ void BuildHiddenObjectScene() {
     system->penaltyText = penalty;
 }
 
-void RegisterHiddenObjectTemplates() { RegisterHOWindowTemplates(); }
+void RegisterHiddenObjectTemplates() {
+    RegisterHOWindowTemplates();
+    // A find plays the next of seven rising clicks; coins chime.
+    engine::SoundManager& sounds = engine::SoundManager::Instance();
+    sounds.RegisterGroup("click", {"click_1", "click_2", "click_3", "click_4", "click_5", "click_6", "click_7"});
+    sounds.RegisterGroup("coin_click", {"coin_click_1", "coin_click_2", "coin_click_3"});
+    sounds.RegisterGroup("coin_spawn", {"coin_spawn_1", "coin_spawn_2", "coin_spawn_3"});
+}
