@@ -21,6 +21,8 @@
 #include "match_three/scene/Match3Windows.h"
 #include "decor/scene/DecorSceneBuilder.h"
 #include "decor/windows/WDecorRooms.h"
+#include "hidden_object/HOBot.h"
+#include "hidden_object/HiddenObjectScene.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/core/Engine.h"
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
     RegisterTitleTemplates();
     RegisterDecorTemplates();
     RegisterCloudTemplates();
+    RegisterHiddenObjectTemplates();
+#ifdef DWELLORY_DEVELOPMENT
+    HOBot::RegisterCommands();
+#endif
     RegisterMatch3Templates();
 #ifdef DWELLORY_DEVELOPMENT
     RegisterMatch3Commands();
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
         scenes.titleScene = BuildTitleScene;
         scenes.match3Scene = BuildMatch3Scene;
         scenes.decorScene = BuildDecorScene;
+        scenes.hiddenObjectScene = BuildHiddenObjectScene;
         RegisterGameScenes(scenes);
         eng.Scenes().LoadScene(static_cast<int>(SceneID::InitScene));
     }

@@ -19,14 +19,19 @@ SortKey BoxCollider2D::GetSortKey() const {
 }
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vector2 world, uint32_t layerMask) {
-    std::vector<BoxCollider2D*> hits;
+    // Each hit's sort key is looked up once, not in every comparison: a
+    // cluttered room stacks hundreds of boxes under one finger.
+    std::vector<std::pair<SortKey, BoxCollider2D*>> keyed;
     for (auto* c : GameObject::FindObjectsOfType<BoxCollider2D>()) {
         if (!c->isActiveAndEnabled()) continue;
         if (!(layerMask & (1u << (c->gameObject()->layer & 31)))) continue;
-        if (c->OverlapPoint(world)) hits.push_back(c);
+        if (c->OverlapPoint(world)) keyed.emplace_back(c->GetSortKey(), c);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](BoxCollider2D* a, BoxCollider2D* b) { return a->GetSortKey().InFrontOf(b->GetSortKey()); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.InFrontOf(b.first); });
+    std::vector<BoxCollider2D*> hits;
+    hits.reserve(keyed.size());
+    for (auto& k : keyed) hits.push_back(k.second);
     return hits;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The play field's touches: every touch the UI did not take goes to the
+// field, the mouse wheel zooms (the pinch stand-in).
+#include "engine/input/Gestures.h"
+
+class HOTouch : public engine::ComponentOf<HOTouch, engine::Gesture> {
+public:
+    static constexpr const char* kTypeName = "HOTouch";
+    HOTouch() { fullscreen = true; }
+    HOTouch(const HOTouch& o) : engine::ComponentOf<HOTouch, engine::Gesture>(o) { fullscreen = true; }
+    void TouchBegan(const engine::Touch& touch, double now) override;
+    void TouchMoved(const engine::Touch& touch, double now) override;
+    void TouchEnded(const engine::Touch& touch, double now) override;
+    void Wheel(float steps, engine::Vector2 position) override;
+};
