@@ -2,6 +2,7 @@
 
 #include "economy/AchievementTeaserController.h"
 #include "economy/windows/WAchievement.h"
+#include "economy/windows/RewardWindowTemplates.h"
 #include "economy/windows/WBuyAmulet.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -202,4 +203,5 @@ GameObject* BuildAchievementTeaserStrip(GameObject* parent) {
 void RegisterEconomyWindowTemplates() {
     engine::Resources::RegisterTemplate("Windows/AllScene/WAchievement", BuildWAchievement);
     engine::Resources::RegisterTemplate("Windows/AllScene/WBuyAmulet", BuildWBuyAmulet);
+    RegisterRewardWindowTemplates();
 }
