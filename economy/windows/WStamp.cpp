@@ -43,7 +43,16 @@ int WStamp::ChildCount() const {
     return container ? std::max(1, container->gameObject()->childCount()) : 1;
 }
 
+void WStamp::Start() {
+    started = true;
+    ShowCard();
+}
+
 void WStamp::OnEnable() {
+    if (started) ShowCard();
+}
+
+void WStamp::ShowCard() {
     SetShown(doubleButton, false);
     const PlayerData* record = SaveManager::playerData();
     const int n = record ? record->stampLogo : 0;

@@ -20,6 +20,9 @@ public:
     engine::Handle<engine::Button> closeButton;
     double bonusCoins = 0;
 
+    // The card is shown when the window starts and each time it is shown
+    // again (the template builds it active, before its stamps exist).
+    void Start() override;
     void OnEnable() override;
     void OnButtonClick(const std::string& name) override;
     void OnButtonClicked(const std::string& buttonName);
@@ -29,6 +32,8 @@ public:
     void OnBonusGranted();
 
 private:
+    bool started = false;
+    void ShowCard();
     void Redeem();
     engine::GameObject* Logo(int i) const;
     int ChildCount() const;

@@ -79,7 +79,8 @@ protected:
         EconomyWorld::TearDown();
     }
     static ShopRow Row(float price, std::vector<std::string> items) {
-        ShopRow row;
+        // A copy of the first hint row, changed where the case needs it.
+        ShopRow row = *Utilities::GetShopRowsByType("Hint").at(0);
         row.Sprite_ = "magnifier";
         row.Type_ = "Hint";
         row.Currency_ = "coin";
@@ -105,9 +106,9 @@ TEST_F(ShopPurchaseTest, TheButtonIsGreenExactlyWhenThePurchaseGoesThrough) {
         events.clear();
         const ShopRow row = Row(c.price, {"1 magnifier"});
         const bool green = std::string(ShopButtonSprite(row, coins)) == "green_button";
+        EXPECT_EQ(CoversPrice(row, coins), green);
         const ShopBuyResult result = BuyShopRow(row, coins);
         EXPECT_EQ(green, result == ShopBuyResult::Bought) << c.wallet << " for " << c.price;
-        EXPECT_EQ(CoversPrice(row, coins), green);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/generated/Shop.h"
 #include "core/utilities/RewardGrants.h"
+#include "core/utilities/Utilities.h"
 #include "economy/AmuletsManager.h"
 #include "economy/windows/SaleEventController.h"
 #include "economy/windows/WClaimBonus.h"
@@ -22,6 +24,7 @@
 #include "flow/bundles/LoadAssetBundle.h"
 #include "tests/core/CoreTestFixture.h"
 #include "ui/WindowManager.h"
+#include "ui/dialogs/DialogKit.h"
 
 namespace {
 
