@@ -49,8 +49,10 @@ GameObject* BuildWStamp(GameObject* parent) {
     Title(w, "stamp_title");
     auto* window = w.root->AddComponent<WStamp>();
 
-    GameObject* info = UiObject("Info", w.background, {size.x - 90, 60}, {0, 130});
-    Body(info, "stamp_info", 24)->alignH = engine::TextAlignH::Center;
+    GameObject* info = UiObject("Info", w.background, {size.x - 110, 64}, {0, 128});
+    engine::Text* infoText = Body(info, "stamp_info", 24);
+    infoText->alignH = engine::TextAlignH::Center;
+    infoText->wrap = true;
 
     GameObject* card = UiObject("Card", w.background, {580, 170}, {0, 10});
     Picture(card, "stamp_card", true);
@@ -72,8 +74,9 @@ GameObject* BuildWStamp(GameObject* parent) {
     Body(reward, "stamp_reward", 26, kInk, true)->alignH = engine::TextAlignH::Center;
 
     GameObject* actions = DialogKit::MakeActionButtons(w);
-    window->redeemButton = DialogKit::MakeButton(actions, "redeem", "stamp_redeem", {-120, 0});
-    window->doubleButton = DialogKit::MakeButton(actions, "double", "stamp_double", {120, 0}, DialogKit::ButtonStyle::Blue);
+    // Only one of the two shows at a time: both in the middle.
+    window->redeemButton = DialogKit::MakeButton(actions, "redeem", "stamp_redeem", {0, 0});
+    window->doubleButton = DialogKit::MakeButton(actions, "double", "stamp_double", {0, 0}, DialogKit::ButtonStyle::Blue);
     window->closeButton = DialogKit::MakeCloseButton(w);
     return w.root;
 }
