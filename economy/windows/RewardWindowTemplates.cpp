@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/windows/ScrollViewKit.h"
 #include "economy/windows/WClaimBonus.h"
 #include "economy/windows/WHelper.h"
 #include "economy/windows/WShop.h"
@@ -159,14 +160,9 @@ GameObject* BuildWShop(GameObject* parent) {
     window->binocularsText = counts[1];
     window->magnetText = counts[2];
 
-    GameObject* view = UiObject("Scroll View", w.background, {size.x - 60, 280}, {0, -40});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->vertical = false;
-    GameObject* viewport = UiObject("Viewport", view, {0, 0});
-    viewport->rectTransform()->FillParent();
-    viewport->AddComponent<engine::RectMask2D>();
-    viewport->AddComponent<engine::Image>()->color = Color::Clear();
-    GameObject* content = UiObject("Content", viewport, {0, 0});
+    const ScrollViewParts list = MakeScrollView(w.background, {size.x - 60, 280}, {0, -40});
+    list.scroll->vertical = false;
+    GameObject* content = list.content;
     auto* rect = content->rectTransform();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {0, 1};
@@ -178,10 +174,8 @@ GameObject* BuildWShop(GameObject* parent) {
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
     content->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-    scroll->viewport = viewport->rectTransform();
     window->content = content->transform();
-    window->scrollView = scroll;
+    window->scrollView = list.scroll;
     DialogKit::MakeCloseButton(w);
     return w.root;
 }

@@ -20,9 +20,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Presentation.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "flow/bundles/LoadAssetBundle.h"
 #include "tests/core/CoreTestFixture.h"
+#include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogs/DialogKit.h"
 
@@ -190,6 +192,15 @@ TEST_F(RewardWindows, TheShopListsTheHintRowsAndRecoloursAfterEachPurchase) {
     EXPECT_EQ(ButtonSprite(items[2]->buyButton.Get()), "green_button");
     EXPECT_EQ(shop->magnifierText->text, std::to_string(magnifiers));
     EXPECT_TRUE(ShopItemController::UpdateView != nullptr);
+
+    // Scrolling the list puts away an open tooltip.
+    TooltipManager* tooltips = TooltipManager::Instance();
+    ASSERT_NE(tooltips, nullptr);
+    tooltips->ShowTooltip("", "Magnifier x1");
+    Frames(5);
+    ASSERT_TRUE(tooltips->IsShowing());
+    shop->scrollView->onValueChanged.Raise({0.5f, 0});
+    EXPECT_FALSE(tooltips->IsShowing());
 
     EXPECT_EQ(items[0]->BuyItem(), ShopBuyResult::Bought);
     Frames(30);
