@@ -2,6 +2,8 @@
 
 #include "economy/AchievementTeaserController.h"
 #include "economy/windows/WAchievement.h"
+#include "economy/windows/RewardWindowTemplates.h"
+#include "economy/windows/ScrollViewKit.h"
 #include "economy/windows/WBuyAmulet.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -91,15 +93,9 @@ GameObject* BuildWAchievement(GameObject* parent) {
     w.title->gameObject()->AddComponent<engine::LocalizedText>("achievements_title");
     auto* window = w.root->AddComponent<WAchievement>();
 
-    GameObject* view = UiObject("Scroll View", w.background, {kRowWidth + 24, kAchievementWindow.y - 92}, {0, -10});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    GameObject* viewport = UiObject("Viewport", view, {0, 0});
-    viewport->rectTransform()->FillParent();
-    viewport->AddComponent<engine::RectMask2D>();
-    viewport->AddComponent<engine::Image>()->color = Color::Clear();
-
-    GameObject* content = UiObject("Content", viewport, {0, 0});
+    const ScrollViewParts list = MakeScrollView(w.background, {kRowWidth + 24, kAchievementWindow.y - 92}, {0, -10});
+    list.scroll->horizontal = false;
+    GameObject* content = list.content;
     auto* rect = content->rectTransform();
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};
@@ -111,8 +107,6 @@ GameObject* BuildWAchievement(GameObject* parent) {
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-    scroll->viewport = viewport->rectTransform();
 
     window->firstItemInList = AchievementRow(content);
     window->contentList = content->transform();
@@ -202,4 +196,5 @@ GameObject* BuildAchievementTeaserStrip(GameObject* parent) {
 void RegisterEconomyWindowTemplates() {
     engine::Resources::RegisterTemplate("Windows/AllScene/WAchievement", BuildWAchievement);
     engine::Resources::RegisterTemplate("Windows/AllScene/WBuyAmulet", BuildWBuyAmulet);
+    RegisterRewardWindowTemplates();
 }
