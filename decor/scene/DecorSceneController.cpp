@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
+#include "platform/Reachability.h"
 #include "flow/start/Settings.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogs/InfoDialogs.h"
@@ -197,6 +198,8 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
         RaiseDialogueEvent("isshopping");
     } else if (name == "map") {
         OpenWindow("Decor/WDecorRooms");
+    } else if (name == "spinwheel") {
+        if (Reachability::Current().IsReachable()) OpenWindow("Decor/WSpinningWheel");
     } else if (name == "screenshot") {
         TakeScreenshot();
     } else if (name == "background") {

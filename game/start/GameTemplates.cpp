@@ -7,6 +7,7 @@
 #include "economy/LevelingTemplates.h"
 #include "economy/counters/CounterTemplates.h"
 #include "economy/DialogueManager.h"
+#include "economy/windows/DailyWindowTemplates.h"
 #include "economy/windows/EconomyWindowTemplates.h"
 #include "engine/core/Resources.h"
 #include "flow/start/Templates.h"
@@ -41,4 +42,5 @@ void RegisterGameTemplates() {
     RegisterLevelingTemplates();
     RegisterCounterTemplates();
     RegisterEconomyWindowTemplates();
+    RegisterDailyWindowTemplates();
 }
