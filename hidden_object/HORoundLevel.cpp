@@ -1,8 +1,8 @@
 #include "hidden_object/HORoundLevel.h"
 
-#include "core/player/PlayerData.h"
-#include "core/save/SaveManager.h"
+#include "economy/CoinsManager.h"
 #include "economy/LevelingManager.h"
+#include "flow/start/Core.h"
 
 namespace HORoundLevel {
 
@@ -20,7 +20,9 @@ bool PaysCoins() {
 }
 
 void GrantCoins(double amount) {
-    if (PlayerData* record = SaveManager::playerData()) record->totalCoins += amount;
+    // The counter pays: the floating text, the flying coins and the save.
+    Core* core = Core::alreadyInit && !Core::isQuitting ? Singleton<Core>::Instance() : nullptr;
+    if (CoinsManager* coins = core ? core->coinsManager.Get() : nullptr) coins->Add(amount, true, {});
 }
 
 }  // namespace HORoundLevel
