@@ -5,6 +5,7 @@
 
 #include "core/RoomID.h"
 #include "core/player/OldPlayerData.h"
+#include "core/DialogueID.h"
 #include "core/save/ContentCounts.h"
 #include "core/save/RecordJsonReader.h"
 #include "core/save/SaveManager.h"
@@ -43,19 +44,6 @@ void VisitFields(R& r, V&& v) {
 }
 
 namespace {
-
-// Tutorial events by row of the tutorial event table.
-enum OldTutorialEvent {
-    Cobweb_Cleaning = 0,
-    HOG_Tutorial_1 = 1,
-    First_Time_Collect_Loose_Coin = 2,
-    Decor_Tutorial_1 = 3,
-    HOG_Tutorial_2 = 4,
-    Match3_Tutorial = 5,
-    First_Room_All_Decor_Bought = 6,
-    Unlock_FrontPorch_Tutorial = 7,
-    Unlock_Fireplace_Tutorial = 8,
-};
 
 template <class T>
 T At(const RecordList<T>& list, size_t i, const char* name) {
@@ -130,17 +118,17 @@ std::unique_ptr<PlayerData> SaveManager::ReadFromOldPlayerData(std::string_view 
     r->achievementCounter = old.achievementCounter;
 
     std::vector<bool> shown(size_t(ContentCounts::DialogueIdCount()), false);
-    shown[Cobweb_Cleaning] = old.clearWebEvent;
+    shown[size_t(DialogueID::Cobweb_Cleaning)] = old.clearWebEvent;
     r->currentLevelPlayed = old.clearWebEvent ? old.currentLevelArcade : 0;
     r->currentM3LevelPlayed = old.clearWebEvent ? old.match3Level : 0;
-    shown[First_Time_Collect_Loose_Coin] = old.coinTut;
-    if (old.currentLevelArcade > 1) shown[HOG_Tutorial_1] = true;
-    if (old.currentLevelArcade > 2) shown[HOG_Tutorial_2] = true;
-    if (At(old.decorItemBought, 0, "decorItemBought")) shown[Decor_Tutorial_1] = true;
-    if (old.match3TutorStep > 8) shown[Match3_Tutorial] = true;
-    if (old.completedFrontPorchEvent) shown[First_Room_All_Decor_Bought] = true;
-    shown[Unlock_FrontPorch_Tutorial] = old.completedFrontPorchEvent;
-    shown[Unlock_Fireplace_Tutorial] = old.completedFireplaceEvent;
+    shown[size_t(DialogueID::First_Time_Collect_Loose_Coin)] = old.coinTut;
+    if (old.currentLevelArcade > 1) shown[size_t(DialogueID::HOG_Tutorial_1)] = true;
+    if (old.currentLevelArcade > 2) shown[size_t(DialogueID::HOG_Tutorial_2)] = true;
+    if (At(old.decorItemBought, 0, "decorItemBought")) shown[size_t(DialogueID::Decor_Tutorial_1)] = true;
+    if (old.match3TutorStep > 8) shown[size_t(DialogueID::Match3_Tutorial)] = true;
+    if (old.completedFrontPorchEvent) shown[size_t(DialogueID::First_Room_All_Decor_Bought)] = true;
+    shown[size_t(DialogueID::Unlock_FrontPorch_Tutorial)] = old.completedFrontPorchEvent;
+    shown[size_t(DialogueID::Unlock_Fireplace_Tutorial)] = old.completedFireplaceEvent;
     r->dialogueShowed = std::move(shown);
     return r;
 }
