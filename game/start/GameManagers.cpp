@@ -22,6 +22,7 @@
 #include "economy/StorageManager.h"
 #include "economy/TipsAndFactsManager.h"
 #include "engine/core/Resources.h"
+#include "flow/scene/SceneRequirements.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
 #include "game/devtools/DebugPanelController.h"
@@ -44,6 +45,7 @@ void AddTo(Core& core, engine::Handle<T>& field) {
 
 void RegisterGameManagers() {
     RegisterEconomyRequirements();
+    RegisterSceneRequirements();
     RegisterDialogueRequirements();
     RegisterOfferAndFeatureRequirements();
     ManagerRegistry& r = ManagerRegistry::Instance();
