@@ -1,41 +1,23 @@
 // The spin window drawn headless before and after a spin, for looking at by
 // eye; only with DWELLORY_DAILY_SHOTS set to a folder to keep the pictures in.
 #include <cstdlib>
-#include <filesystem>
 
-#include "CoreTestFixture.h"
+#include "ScreenshotWorld.h"
 #include "economy/windows/WSpinningWheel.h"
-#include "engine/art/SpriteProvider.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/ui/Canvas.h"
-#include "flow/start/SceneID.h"
 #include "ui/WindowManager.h"
-#include "ui/dialogs/DialogTemplates.h"
 
 namespace {
 
-class SpinWheelScreenshots : public CoreWorld {
+class SpinWheelScreenshots : public ScreenshotWorld {
 protected:
     void SetUp() override {
         CoreWorld::SetUp();
-        RegisterDialogTemplates();
-        RegisterGameTemplates();
-        ASSERT_TRUE(backend.Open({.headless = true}));
-        engine::SpriteProvider::Instance().LoadManifests();
-        eng->Scenes().Register(static_cast<int>(SceneID::DecorScene), "DecorScene", [] {
-            if (Core* core = Singleton<Core>::Instance()) core->Init(nullptr);
-            engine::Canvas::Create("Canvas", 0);
-        });
+        OpenScene(SceneID::DecorScene, "DecorScene");
     }
     void TearDown() override {
         WSpinningWheel::random = nullptr;
-        backend.Close();
-        CoreWorld::TearDown();
+        ScreenshotWorld::TearDown();
     }
-    void Shot(const char* folder, const std::string& name) {
-        EXPECT_TRUE(backend.SaveScreenshot((std::filesystem::path(folder) / name).string()));
-    }
-    engine::SdlBackend backend;
 };
 
 TEST_F(SpinWheelScreenshots, BeforeAndAfterTheSpinInTwoLanguages) {
