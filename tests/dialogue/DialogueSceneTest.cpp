@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/utilities/RequirementKeys.h"
 #include "economy/DialogueManager.h"
 #include "engine/art/SpriteProvider.h"
 #include "engine/core/Input.h"
@@ -30,12 +29,6 @@ protected:
         eng->SetBackend(&backend);
         engine::InstallPresentation(*eng);
         engine::SpriteProvider::Instance().LoadManifests();
-        // The scene's own name is what the requirement "CurrentScene:..." asks
-        // about; scene flow owns the key, so the test stands in for it.
-        RequirementKeys::Register("currentscene", {RequirementArgument::Name, [](const RequirementInput& in) {
-                                                       return engine::Engine::Current().Scenes().GetActiveScene()->name ==
-                                                              in.argument;
-                                                   }});
         eng->Scenes().Register(1, "HiddenObjectScene", [] {
             engine::GameObject* canvas = engine::Canvas::Create("Canvas", 0)->gameObject();
             engine::GameObject* coins = engine::GameObject::Create("Coins Panel", canvas, true);
@@ -46,7 +39,6 @@ protected:
         });
     }
     void TearDown() override {
-        RequirementKeys::Unregister("currentscene");
         engine::UninstallPresentation(*eng);
         eng->SetBackend(nullptr);
         backend.Close();
