@@ -21,6 +21,7 @@
 #include "match_three/scene/Match3Windows.h"
 #include "decor/scene/DecorSceneBuilder.h"
 #include "decor/windows/WDecorRooms.h"
+#include "economy/dialogue/DialogueBot.h"
 #include "hidden_object/HOBot.h"
 #include "hidden_object/HiddenObjectScene.h"
 #include "ui/dialogs/DialogTemplates.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     RegisterHiddenObjectTemplates();
 #ifdef DWELLORY_DEVELOPMENT
     HOBot::RegisterCommands();
+    DialogueBot::RegisterCommands();
 #endif
     RegisterMatch3Templates();
 #ifdef DWELLORY_DEVELOPMENT

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DialogueID.h"
 #include "core/player/PlayerData.h"
 #include "core/save/SaveManager.h"
 #include "core/utilities/Utilities.h"
@@ -22,6 +23,7 @@
 #include "flow/scene/LoadingController.h"
 #include "flow/scene/ProblemReport.h"
 #include "flow/start/Core.h"
+#include "flow/start/GameLayers.h"
 #include "hidden_object/HOArt.h"
 #include "hidden_object/HOCustomer.h"
 #include "hidden_object/HODialogue.h"
@@ -239,7 +241,8 @@ void HOSystem::LeaveWhenLoaded() {
 // ---- touch ----
 
 void HOSystem::TouchBegan(Vector2, GameObject* target, double now) {
-    if (target && target->layer != kObjectLayer && target->layer != 31) return;
+    // A tutorial line lifts the object it points at onto the unblockable layer.
+    if (target && target->layer != kObjectLayer && target->layer != 31 && target->layer != UnblockableLayer) return;
     if (HiddenObjectSceneController* c = ControllerOf(*this)) c->ResetIdleTime();
     hit = target;
     isHit = true;
@@ -520,6 +523,8 @@ void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot, int visit)
             controller->moneyGotFromCoins += MoneyWorth::LOOSE_COIN;
         }
         ++coinScatteredFound;
+        // The first loose coin ever explains the others.
+        HODialogue::ShowFromCode(int(DialogueID::First_Time_Collect_Loose_Coin));
         engine::SoundManager::Instance().PlayRandomSoundFromGroup("coin_click");
         FloatText("+3" + Utilities::GetIcon("money"), item->transform()->position().XY(), engine::Color::White());
         GameObject::Destroy(item->gameObject());

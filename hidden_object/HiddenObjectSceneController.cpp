@@ -74,6 +74,18 @@ void HiddenObjectSceneController::Awake() {
     roundCoins = 0;
 }
 
+void HiddenObjectSceneController::OnEnable() {
+    engine::Handle<HiddenObjectSceneController> self = this;
+    dialogueToken = HODialogue::SubscribeActions([self](const std::string& action) {
+        if (auto* c = self.Get()) c->OnDialogueActionTriggered(action);
+    });
+}
+
+void HiddenObjectSceneController::OnDisable() {
+    HODialogue::UnsubscribeActions(dialogueToken);
+    dialogueToken = 0;
+}
+
 void HiddenObjectSceneController::Start() {
     // The play field builds the scene first and then starts the round.
     if (HOSystem* system = hoSystem.Get(); system && system->built && !roundStarted) StartRound();
@@ -108,8 +120,32 @@ void HiddenObjectSceneController::StartRound() {
     }
     UpdateCustomersLeftText();
     OnHintCountChanged();
+    // A developer's test round plays without the tutorial.
+    if (!HORoundOptions::debugMode) HODialogue::CheckForAvailableTutorial();
     ShowIntroWindow();
+    // With a tutorial running, its buttons bring the customers in.
     if (!holdCustomers && HODialogue::CurrentDialogueId() == -1) TweenInAllCustomers();
+}
+
+void HiddenObjectSceneController::OnDialogueActionTriggered(const std::string& action) {
+    ResetIdleTime();
+    if (action == "tween_in_first2_customer") {
+        if (!customers.empty())
+            if (HOCustomer* c = customers[0].Get()) c->TweenIn(0);
+        if (customers.size() > 1)
+            if (HOCustomer* c = customers[1].Get()) c->TweenIn(0.3f);
+    } else if (action == "tween_in_first_customer") {
+        if (!customers.empty())
+            if (HOCustomer* c = customers[0].Get()) c->TweenIn(0.3f);
+    } else if (action == "tween_in_all_customer_and_remove_block_input") {
+        TweenInAllCustomers();
+        if (Core* core = Singleton<Core>::Instance()) core->blockInput = false;
+    } else if (action == "tween_in_all_customer") {
+        // No MemoryFlash start text exists in this round: that mode starts
+        // its customers itself.
+        TweenInAllCustomers();
+    }
+    // "give_gems_and_storage" is known and gives nothing here.
 }
 
 void HiddenObjectSceneController::ShowIntroWindow() {

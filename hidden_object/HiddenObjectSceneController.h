@@ -55,6 +55,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnButtonClick(const std::string& name) override;
 
@@ -72,9 +74,12 @@ public:
     void AddRoundCoins(double amount) { roundCoins += amount; }
     void SetTimerPaused(bool paused);
     bool TimesUpNow() const;
+    // The tutorial's buttons bring the customers in (and hand input back).
+    void OnDialogueActionTriggered(const std::string& action);
 
 private:
     bool roundStarted = false;
+    int dialogueToken = 0;
     void ShowIntroWindow();
     void ShowLevelComplete();
     void UseHintButton(int amulet);

@@ -6,7 +6,9 @@
 #include "decor/room/DecorItemsController.h"
 #include "decor/shop/DecorBar.h"
 #include "decor/shop/DecorShopManager.h"
+#include "economy/CoinsManager.h"
 #include "economy/DialogueManager.h"
+#include "economy/GemsManager.h"
 #include "economy/LevelingManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +31,16 @@
 namespace {
 
 Core* TheCore() { return Singleton<Core>::Instance(); }
+
+DialogueManager* Dialogue() {
+    Core* core = TheCore();
+    return core ? core->dialogueManager.Get() : nullptr;
+}
+
+bool DialogueShowing() {
+    const DialogueManager* dialogue = Dialogue();
+    return dialogue && dialogue->IsShowing();
+}
 
 void OpenWindow(std::string_view name) {
     if (WindowManager* windows = WindowManager::Instance()) windows->ShowWindow(name);
@@ -99,7 +111,13 @@ void DecorSceneController::Start() {
     RefreshCoins();
     checkCanBuyDecor();
     SetShown(achievementButton, Settings::enableAchievements);
-    const bool menu = showMainMenu;
+    // Back from the first round: the tutorial's next line brings the
+    // panels in with its button.
+    if (const DialogueManager* dialogue = Dialogue(); dialogue && dialogue->currentDialogueId == 0) TweenOutUi();
+    // The main menu greets a player who comes home from the title; one who
+    // arrives in the middle of a tutorial (the first round's end) goes on
+    // with the tutorial instead of a menu over it.
+    const bool menu = showMainMenu && !DialogueShowing();
     showMainMenu = false;
     SetShown(overlayMenu, menu);
     // With the main menu up the sequence waits for it to close; otherwise it
@@ -130,11 +148,29 @@ void DecorSceneController::SetShown(const engine::Handle<engine::GameObject>& pa
 
 void DecorSceneController::OnMenuClosed() {
     if (menuClosedRuns++ > 0) return;
+    DialogueManager* dialogue = Dialogue();
+    if (dialogue) dialogue->CheckForAvailableTutorial(false);
+    // The first decor tutorial plays in shopping mode.
+    if (dialogue && dialogue->currentDialogueId == static_cast<int>(DialogueID::Decor_Tutorial_1)) OnButtonClicked("decor");
+    if (popUp) StopRoutine(popUp);
+    popUp = StartRoutine(CheckForPopUp());
+}
+
+engine::Routine DecorSceneController::CheckForPopUp() {
+    // Pop-ups wait for the tutorial: a window over a running line would
+    // leave the player two things to answer.
+    co_await engine::WaitUntil([] { return !DialogueShowing(); });
     pendingNewRooms = CheckForNewRoomUnlocked();
-    Core* core = TheCore();
-    DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
-    if (dialogue && dialogue->currentDialogueId == 3) OnButtonClicked("decor");
     ShowNextPopUp();
+}
+
+void DecorSceneController::TweenOutUi() {
+    for (const auto* panel : {&backPanel, &playPanel, &shopPanel, &topPanel, &decorPanel, &mapPanel, &decorShopPanel})
+        SetShown(*panel, false);
+}
+
+void DecorSceneController::TweenInUi() {
+    for (const auto* panel : {&topPanel, &playPanel, &shopPanel, &mapPanel, &decorPanel}) SetShown(*panel, true);
 }
 
 void DecorSceneController::ShowNextPopUp() {
@@ -187,6 +223,8 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
         RaiseDialogueEvent("achievement_button_clicked");
     } else if (name == "play") {
         RaiseDialogueEvent("click_play");
+        if (popUp) StopRoutine(popUp);
+        popUp = 0;
         SaveManager::SaveGame(true, false, false);
         LevelingManager::PlayNextLevel();
     } else if (name == "decor") {
@@ -255,9 +293,24 @@ void DecorSceneController::OnDialogueActionTriggered(const std::string& action) 
         if (core) core->ClearUnblockableObjects();
     } else if (action == "close_option_panel") {
         if (DecorShopManager* shop = decorShopManager.Get()) shop->CloseOptionsPanel();
-    } else if (action == "tween_play_button" || action == "tween_in_ui") {
+    } else if (action == "tween_in_ui") {
+        TweenInUi();
+        RaiseDialogueEvent("ui_tweened_in");
+    } else if (action == "tween_play_button") {
+        engine::Log::Info("[DecorSceneController] tween_play_button");
         for (const auto* panel : {&playPanel, &shopPanel, &topPanel}) SetShown(*panel, true);
-        if (action == "tween_in_ui") RaiseDialogueEvent("ui_tweened_in");
+    } else if (action == "close_window_and_open_craft") {
+        if (WindowManager* windows = WindowManager::Instance()) windows->CloseAllWindow();
+        OpenWindow("Decor/WCraft");
+    } else if (action == "give_gems" || action == "give_money") {
+        if (core && action == "give_gems" && core->gemsManager) core->gemsManager->Add(30, true, {0, 0});
+        if (core && action == "give_money" && core->coinsManager) core->coinsManager->Add(100, true, {0, 0});
+        if (core) core->ClearUnblockableObjects();
+        RefreshCoins();
+        checkCanBuyDecor();
+    } else if (action == "block_decor_category_selection_scroll") {
+        // The bar stands in one centred row and never scrolls sideways, so
+        // the first category stays where the tutorial's arrow points.
     } else if (action == "turn_on_light") {
         engine::SoundManager::Instance().PlaySound("light_switch");
         if (engine::SpriteRenderer* bg = background.Get()) bg->sprite = engine::Sprite("decor_bg_0");

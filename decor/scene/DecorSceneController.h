@@ -13,6 +13,7 @@
 #include "decor/shop/DecorWallet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ public:
     // The start sequence: buttons, tutorial, pop-ups. Runs once per scene,
     // after the main menu when it shows.
     void OnMenuClosed();
+    // The house's panels out of sight (the first round's end brings the
+    // player here with the tutorial's line first) and back in.
+    void TweenOutUi();
+    void TweenInUi();
     // Unlocks the rooms whose conditions are met and returns them in room order.
     static std::vector<int> CheckForNewRoomUnlocked();
     // The next pop-up of the start sequence: each newly unlocked room, then
@@ -79,6 +84,8 @@ public:
 
 private:
     int dialogueToken = 0;
+    engine::RoutineId popUp = 0;
+    engine::Routine CheckForPopUp();
     void RaiseDialogueEvent(const std::string& name);
     void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown);
 };

@@ -109,6 +109,8 @@ void DecorItemSelectionController::Buy() {
                 if (engine::GameObject* o = items->gameObject()->Find(piece)) o->SetActive(false);
     if (core && ManagerRegistry::Instance().raiseDialogueEvent)
         ManagerRegistry::Instance().raiseDialogueEvent(*core, "bought_decor");
+    // A purchase can be what a later tutorial waits for (a room completed).
+    if (dialogue) dialogue->CheckForAvailableTutorial(false);
     scene->RefreshCoins();
     UpdateView();
 }
