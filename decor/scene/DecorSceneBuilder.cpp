@@ -1,10 +1,12 @@
 #include "decor/scene/DecorSceneBuilder.h"
 
 #include "decor/room/DecorItemsController.h"
+#include "decor/scene/DecorCoinsBinding.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/scene/OverlayMenuController.h"
 #include "decor/shop/DecorItemSelectionController.h"
 #include "decor/shop/DecorShopManager.h"
+#include "economy/counters/CounterPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,9 +67,12 @@ void BuildTopPanel(GameObject* canvas, DecorSceneController* scene) {
     amount->gameObject()->rectTransform()->sizeDelta = {-70, -10};
     amount->gameObject()->rectTransform()->anchoredPosition = {20, 0};
     scene->coinsText = amount;
+    coins->AddComponent<CoinsPanelController>();
+    coins->AddComponent<DecorCoinsBinding>()->scene = scene;
     GameObject* achievement = Node("Achievement Button", top, {72, 72}, {250, 0});
     IconButton(achievement, "achievement", "trophy", {});
     scene->achievementButton = achievement;
+    IconButton(top, "spinwheel", "decor_btn_spin", {170, 0});
     IconButton(top, "screenshot", "decor_btn_camera", {330, 0});
     IconButton(top, "observe", "decor_btn_observe", {410, 0});
     IconButton(top, "setting", "settings", {-250, 0});

@@ -7,6 +7,7 @@
 #include "decor/shop/DecorBar.h"
 #include "decor/shop/DecorShopManager.h"
 #include "economy/DialogueManager.h"
+#include "economy/counters/GlobalPanelController.h"
 #include "economy/LevelingManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
-#include "platform/Reachability.h"
+#include "decor/scene/DecorSpinWheel.h"
 #include "flow/start/Settings.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogs/InfoDialogs.h"
@@ -102,6 +103,7 @@ void DecorSceneController::Start() {
     const bool menu = showMainMenu;
     showMainMenu = false;
     SetShown(overlayMenu, menu);
+    if (menu) CheckForNewVersion();
     // With the main menu up the sequence waits for it to close; otherwise it
     // runs shortly after the house appears. Never both: a second run would
     // reopen an unclaimed daily bonus.
@@ -199,7 +201,7 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
     } else if (name == "map") {
         OpenWindow("Decor/WDecorRooms");
     } else if (name == "spinwheel") {
-        if (Reachability::Current().IsReachable()) OpenWindow("Decor/WSpinningWheel");
+        if (WindowManager* windows = WindowManager::Instance()) OpenDecorSpinWheel(*windows);
     } else if (name == "screenshot") {
         TakeScreenshot();
     } else if (name == "background") {
@@ -274,7 +276,13 @@ void DecorSceneController::checkCanBuyDecor() {
 }
 
 void DecorSceneController::RefreshCoins() {
-    if (engine::Text* text = coinsText.Get()) text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value())));
+    engine::Text* text = coinsText.Get();
+    if (!text) return;
+    // The box's widget counts to the new amount itself; only a box without
+    // one (a house without the counters) is written here.
+    engine::GameObject* box = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+    if (box && box->GetComponent<GlobalPanelController>() && Core::alreadyInit) return;
+    text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value ? wallet.value() : 0)));
 }
 
 void DecorSceneController::TakeScreenshot() {

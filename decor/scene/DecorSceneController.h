@@ -72,6 +72,9 @@ public:
     void OnDecorItemTouch();
     void checkCanBuyDecor();
     void RefreshCoins();
+    // Once per run, on the first entry after the title: offers the update or
+    // marks the update reward as due.
+    void CheckForNewVersion();
     // Saves a picture of the room to the gallery, then says where it went.
     void TakeScreenshot();
 
