@@ -2,6 +2,7 @@
 
 #include "decor/room/DecorItemsController.h"
 #include "decor/scene/DecorCoinsBinding.h"
+#include "decor/scene/DecorPanel.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/scene/OverlayMenuController.h"
 #include "decor/shop/DecorItemSelectionController.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogKit.h"
+#include "ui/panels/PanelController.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -56,6 +58,18 @@ engine::Text* Caption(GameObject* parent, const std::string& name, float size, C
     return text;
 }
 
+// A panel that slides to the given edge and back; `shown` is where it
+// stands when the scene starts (the scene slides some in at once).
+void Slides(GameObject* panel, DecorSceneController* scene, PanelDirection edge, bool shown) {
+    auto* slide = panel->AddComponent<PanelController>();
+    slide->hideDirection = edge;
+    slide->hideDistance = 220;
+    auto* sliding = panel->AddComponent<DecorPanel>();
+    sliding->scene = scene;
+    sliding->slide = slide;
+    sliding->shown = shown;
+}
+
 void BuildTopPanel(GameObject* canvas, DecorSceneController* scene) {
     GameObject* top = Node("Top Panel", canvas, {1024, 80}, {0, 258});
     scene->topPanel = top;
@@ -76,26 +90,33 @@ void BuildTopPanel(GameObject* canvas, DecorSceneController* scene) {
     IconButton(top, "screenshot", "decor_btn_camera", {330, 0});
     IconButton(top, "observe", "decor_btn_observe", {410, 0});
     IconButton(top, "setting", "settings", {-250, 0});
+    Slides(top, scene, PanelDirection::UP, false);
 }
 
 void BuildBottomPanels(GameObject* canvas, DecorSceneController* scene) {
     GameObject* map = Node("Map Button", canvas, {80, 80}, {-450, -250});
     IconButton(map, "map", "decor_btn_map", {}, 80);
     scene->mapPanel = map;
+    Slides(map, scene, PanelDirection::DOWN, true);
     GameObject* shop = Node("Shop Panel", canvas, {80, 80}, {-355, -250});
     IconButton(shop, "shop", "decor_btn_shop", {}, 80);
     scene->shopPanel = shop;
+    Slides(shop, scene, PanelDirection::DOWN, false);
     GameObject* decor = Node("Decor Panel", canvas, {90, 90}, {240, -250});
     GameObject* decorate = IconButton(decor, "decor", "decor_btn_decorate", {}, 90);
     GameObject* notif = Picture(decorate, "Notif", "notif_icon", {26, 26}, {34, 34})->gameObject();
     scene->decorNotif = notif;
     scene->decorPanel = decor;
+    Slides(decor, scene, PanelDirection::DOWN, true);
     GameObject* play = Node("Play Button", canvas, {200, 76}, {400, -250});
     DialogKit::MakeButton(play, "play", "decor_play", {}, DialogKit::ButtonStyle::Green, {200, 76});
     scene->playPanel = play;
+    Slides(play, scene, PanelDirection::DOWN, false);
     GameObject* back = Node("Back Panel", canvas, {80, 80}, {-450, -250});
     IconButton(back, "close_shop", "decor_btn_back", {}, 80);
     scene->backPanel = back;
+    Slides(back, scene, PanelDirection::DOWN, false);
+    back->SetActive(false);
     GameObject* info = Node("Observe Info", canvas, {700, 50}, {0, -250});
     Caption(info, "Text", 26, Color::White(), "decor_observe_info")->outline = {3, Color(0, 0, 0, 0.6f)};
     info->SetActive(false);
@@ -186,6 +207,8 @@ void BuildDecorScene() {
     shop->decorItemsController = scene->decorItemsController;
     shop->decorItemsContainer = Node("Content", bar, {960, 100});
     scene->decorShopPanel = bar;
+    Slides(bar, scene, PanelDirection::DOWN, false);
+    bar->SetActive(false);
     scene->decorShopManager = shop;
     DecorItemSelectionController* selection = BuildVariantPanel(root);
     selection->shop = shop;

@@ -4,6 +4,7 @@
 #include "core/utilities/Utilities.h"
 #include "decor/DecorManager.h"
 #include "decor/room/DecorItemsController.h"
+#include "decor/scene/DecorPanel.h"
 #include "decor/shop/DecorBar.h"
 #include "decor/shop/DecorShopManager.h"
 #include "economy/DialogueManager.h"
@@ -21,6 +22,7 @@
 #include "decor/scene/DecorSpinWheel.h"
 #include "flow/start/Settings.h"
 #include "ui/WindowManager.h"
+#include "ui/panels/PanelController.h"
 #include "ui/dialogs/InfoDialogs.h"
 #include "decor/Screenshot.h"
 #include "decor/windows/WScreenshotSaved.h"
@@ -127,7 +129,10 @@ void DecorSceneController::RaiseDialogueEvent(const std::string& name) {
 }
 
 void DecorSceneController::SetShown(const engine::Handle<engine::GameObject>& panel, bool shown) {
-    if (engine::GameObject* o = panel.Get()) o->SetActive(shown);
+    engine::GameObject* o = panel.Get();
+    if (!o) return;
+    if (DecorPanel* sliding = o->GetComponent<DecorPanel>()) sliding->Show(shown);
+    else o->SetActive(shown);
 }
 
 void DecorSceneController::OnMenuClosed() {
@@ -168,8 +173,9 @@ std::vector<int> DecorSceneController::CheckForNewRoomUnlocked() {
     return unlocked;
 }
 
-void DecorSceneController::OnButtonClicked(const std::string& name) {
+void DecorSceneController::OnButtonClicked(const std::string& name, const PanelController* panelController) {
     engine::SoundManager::Instance().PlaySound("button_click");
+    if (panelController && panelController->isTweening) return;
     RaiseDialogueEvent("button_clicked");
     DecorShopManager* shop = decorShopManager.Get();
     if (name == "close_shop") {

@@ -23,6 +23,7 @@ class Text;
 class DecorItemsController;
 class DecorManager;
 class DecorShopManager;
+class PanelController;
 
 class DecorSceneController : public engine::ComponentOf<DecorSceneController>, public engine::IButtonClickReceiver {
 public:
@@ -57,7 +58,8 @@ public:
     void Update() override;
 
     void OnButtonClick(const std::string& buttonName) override { OnButtonClicked(buttonName); }
-    void OnButtonClicked(const std::string& name);
+    // A click from a panel that is still sliding is ignored.
+    void OnButtonClicked(const std::string& name, const PanelController* panelController = nullptr);
     void OnDialogueActionTriggered(const std::string& action);
     // The start sequence: buttons, tutorial, pop-ups. Runs once per scene,
     // after the main menu when it shows.
@@ -80,8 +82,10 @@ public:
 
     DecorManager* Manager() const;
 
+    // Slides a panel in or out (shows or hides anything else).
+    void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown);
+
 private:
     int dialogueToken = 0;
     void RaiseDialogueEvent(const std::string& name);
-    void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown);
 };
