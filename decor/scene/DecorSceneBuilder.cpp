@@ -1,5 +1,6 @@
 #include "decor/scene/DecorSceneBuilder.h"
 
+#include "decor/room/DecorBackgroundMaterial.h"
 #include "decor/room/DecorItemsController.h"
 #include "decor/scene/DecorCoinsBinding.h"
 #include "decor/scene/DecorPanel.h"
@@ -192,6 +193,7 @@ void BuildDecorScene() {
     scene->background = bg;
     GameObject* items = GameObject::Create("Decor Items");
     scene->decorItemsController = items->AddComponent<DecorItemsController>();
+    scene->decorItemsController->backgroundMaterial = background->AddComponent<DecorBackgroundMaterial>();
 
     // A tap on the room itself (behind every panel) ends observe mode and
     // closes the variant panel.

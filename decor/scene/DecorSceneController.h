@@ -5,6 +5,7 @@
 // the scene's buttons and the tutorial's dialogue actions, and shows the
 // pop-ups due when the player comes home. Found through the tag
 // "GameController".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Text;
 }  // namespace engine
 class DecorItemsController;
 class DecorManager;
+struct SnapshotTexture;
 class DecorShopManager;
 class PanelController;
 
@@ -77,6 +79,9 @@ public:
     // Once per run, on the first entry after the title: offers the update or
     // marks the update reward as due.
     void CheckForNewVersion();
+    // A rectangle of the frame as pixels, for event pictures.
+    void TakeEventSnapShot(float x, float y, float width, float height,
+                           std::function<void(const SnapshotTexture*)> onComplete);
     // Saves a picture of the room to the gallery, then says where it went.
     void TakeScreenshot();
 
