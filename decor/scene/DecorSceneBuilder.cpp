@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogKit.h"
 #include "ui/panels/PanelController.h"
+#include "ui/widgets/InfiniteScrollView.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -26,6 +27,12 @@ using engine::Vector2;
 namespace {
 
 constexpr Color kInk = DialogKit::kBrownText;
+// The variant row: slots of 150 with 20 between them, in a row just wide
+// enough that its second slot rests at the centre (a slot rests at
+// -width / 2 + spacing + i (slot + spacing) + slot / 2).
+constexpr float kVariantSlot = 150;
+constexpr float kVariantSpacing = 20;
+constexpr float kVariantRowWidth = 3 * kVariantSlot + 4 * kVariantSpacing;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {}) {
     return DialogKit::UiObject(name, parent, size, position);
@@ -134,7 +141,21 @@ DecorItemSelectionController* BuildVariantPanel(GameObject* canvas) {
     IconButton(view, "Right Arrow", "decor_arrow_right", {290, 0}, 56);
     GameObject* slot = Node("Preview", panel, {150, 150}, {-180, 10});
     slot->AddComponent<engine::Image>(engine::Sprite("ui_slot"))->type = engine::Image::Type::Sliced;
-    selection->previewImage = Picture(slot, "Icon", "", {130, 130});
+    // The variant icons ride a wrapping row behind the frame's window; one
+    // stands in the frame at a time, the next slides in from the side.
+    slot->AddComponent<engine::RectMask2D>();
+    GameObject* itemTemplate = Node("Variant Slot", panel, {kVariantSlot, kVariantSlot});
+    Picture(itemTemplate, "Icon", "", {130, 130});
+    itemTemplate->SetActive(false);
+    GameObject* row = Node("Scroll View", slot, {kVariantRowWidth, kVariantSlot});
+    row->AddComponent<engine::Image>()->color = Color::Clear();  // takes the drags
+    auto* carousel = row->AddComponent<InfiniteScrollView>();
+    carousel->itemWidth = carousel->itemHeight = kVariantSlot;
+    carousel->spacing = kVariantSpacing;
+    carousel->snapSpeed = 25;
+    carousel->itemTemplate = itemTemplate;
+    carousel->itemAsFirstIndex = 1;  // the second slot rests in the middle of the frame
+    selection->scrollView = carousel;
     GameObject* title = Node("Title", panel, {330, 44}, {75, 72});
     selection->titleText = Caption(title, "Text", 30, kInk, "", true);
     GameObject* description = Node("Description", panel, {330, 80}, {75, 14});
