@@ -3,6 +3,8 @@
 // and the wheel follow the list's ends.
 #include <gtest/gtest.h>
 
+#include "HouseEngine.h"
+
 #include "decor/shop/ScrollContainerView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +18,7 @@ class ScrollContainerViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        eng = std::make_unique<engine::Engine>(nullptr, engine::Engine::Options{true});
-        eng->Scenes().Register(0, "List", [] {});
-        eng->Scenes().LoadScene(0);
-        eng->RunFrame();
+        eng = StartHouseEngine("List");
         engine::Canvas* canvas = engine::Canvas::Create("Canvas");
         engine::GameObject* root = engine::GameObject::Create("ScrollContainer", canvas->gameObject(), true);
         root->rectTransform()->sizeDelta = {200, 400};
