@@ -17,6 +17,7 @@
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
 #include "match_three/scene/Match3Commands.h"
+#include "decor/scene/DecorCommands.h"
 #include "match_three/scene/Match3SceneBuilder.h"
 #include "match_three/scene/Match3Windows.h"
 #include "decor/scene/DecorSceneBuilder.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     RegisterMatch3Templates();
 #ifdef DWELLORY_DEVELOPMENT
     RegisterMatch3Commands();
+    RegisterDecorCommands();
 #endif
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);

@@ -4,11 +4,13 @@
 #include "core/utilities/Utilities.h"
 #include "decor/DecorManager.h"
 #include "decor/room/DecorItemsController.h"
+#include "decor/scene/DecorPanel.h"
 #include "decor/shop/DecorBar.h"
 #include "decor/shop/DecorShopManager.h"
 #include "economy/CoinsManager.h"
 #include "economy/DialogueManager.h"
 #include "economy/GemsManager.h"
+#include "economy/counters/GlobalPanelController.h"
 #include "economy/LevelingManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +21,10 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
-#include "platform/Reachability.h"
+#include "decor/scene/DecorSpinWheel.h"
 #include "flow/start/Settings.h"
 #include "ui/WindowManager.h"
+#include "ui/panels/PanelController.h"
 #include "ui/dialogs/InfoDialogs.h"
 #include "decor/Screenshot.h"
 #include "decor/windows/WScreenshotSaved.h"
@@ -120,6 +123,7 @@ void DecorSceneController::Start() {
     const bool menu = showMainMenu && !DialogueShowing();
     showMainMenu = false;
     SetShown(overlayMenu, menu);
+    if (menu) CheckForNewVersion();
     // With the main menu up the sequence waits for it to close; otherwise it
     // runs shortly after the house appears. Never both: a second run would
     // reopen an unclaimed daily bonus.
@@ -143,7 +147,10 @@ void DecorSceneController::RaiseDialogueEvent(const std::string& name) {
 }
 
 void DecorSceneController::SetShown(const engine::Handle<engine::GameObject>& panel, bool shown) {
-    if (engine::GameObject* o = panel.Get()) o->SetActive(shown);
+    engine::GameObject* o = panel.Get();
+    if (!o) return;
+    if (DecorPanel* sliding = o->GetComponent<DecorPanel>()) sliding->Show(shown);
+    else o->SetActive(shown);
 }
 
 void DecorSceneController::OnMenuClosed() {
@@ -202,8 +209,9 @@ std::vector<int> DecorSceneController::CheckForNewRoomUnlocked() {
     return unlocked;
 }
 
-void DecorSceneController::OnButtonClicked(const std::string& name) {
+void DecorSceneController::OnButtonClicked(const std::string& name, const PanelController* panelController) {
     engine::SoundManager::Instance().PlaySound("button_click");
+    if (panelController && panelController->isTweening) return;
     RaiseDialogueEvent("button_clicked");
     DecorShopManager* shop = decorShopManager.Get();
     if (name == "close_shop") {
@@ -237,7 +245,7 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
     } else if (name == "map") {
         OpenWindow("Decor/WDecorRooms");
     } else if (name == "spinwheel") {
-        if (Reachability::Current().IsReachable()) OpenWindow("Decor/WSpinningWheel");
+        if (WindowManager* windows = WindowManager::Instance()) OpenDecorSpinWheel(*windows);
     } else if (name == "screenshot") {
         TakeScreenshot();
     } else if (name == "background") {
@@ -327,7 +335,13 @@ void DecorSceneController::checkCanBuyDecor() {
 }
 
 void DecorSceneController::RefreshCoins() {
-    if (engine::Text* text = coinsText.Get()) text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value())));
+    engine::Text* text = coinsText.Get();
+    if (!text) return;
+    // The box's widget counts to the new amount itself; only a box without
+    // one (a house without the counters) is written here.
+    engine::GameObject* box = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+    if (box && box->GetComponent<GlobalPanelController>() && Core::alreadyInit) return;
+    text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value ? wallet.value() : 0)));
 }
 
 void DecorSceneController::TakeScreenshot() {

@@ -17,6 +17,7 @@ class DecorDataRow;
 class DecorManager;
 class DecorSceneController;
 class DecorShopManager;
+class InfiniteScrollView;
 
 class DecorItemSelectionController : public engine::ComponentOf<DecorItemSelectionController>,
                                      public engine::IButtonClickReceiver {
@@ -25,13 +26,18 @@ public:
 
     engine::Handle<DecorShopManager> shop;
     engine::Handle<engine::Text> titleText, descriptionText, priceText;
-    engine::Handle<engine::Image> buyImage, previewImage;
+    engine::Handle<engine::Image> buyImage;
+    // The wrapping row of the category's variant icons; `carousel` keeps the
+    // shown variant (its index follows the row's).
+    engine::Handle<InfiniteScrollView> scrollView;
     DecorCarousel carousel;
     int category = 0;
     bool canBuy = false;
+    bool IsInit = false;
 
     void Open(int categoryIndex);
     void UpdateView();
+    void OnIndexChanged();
     void OnButtonClick(const std::string& buttonName) override;
     void Buy();
 
@@ -46,6 +52,9 @@ private:
         const DecorDataRow* row = nullptr;
     };
     Shown Current() const;
+    // The first time the panel opens: how a slot shows its icon, and the
+    // row's index change.
+    void BindCarousel(InfiniteScrollView& row);
 };
 
 // The shown text of a key; the fallback when no language has it yet.
