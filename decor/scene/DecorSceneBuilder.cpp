@@ -6,6 +6,7 @@
 #include "decor/scene/DecorPanel.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/scene/OverlayMenuController.h"
+#include "decor/scene/DecorSceneExtras.h"
 #include "decor/shop/DecorItemSelectionController.h"
 #include "decor/shop/DecorShopManager.h"
 #include "economy/counters/CounterPanels.h"
@@ -50,12 +51,7 @@ engine::Image* Picture(GameObject* parent, const std::string& name, const std::s
 // A round wooden button with an icon; its object name is the click name.
 GameObject* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Vector2 position,
                        float size = 72) {
-    GameObject* o = Node(name, parent, {size, size}, position);
-    auto* frame = o->AddComponent<engine::Image>(engine::Sprite("ui_slot"));
-    frame->type = engine::Image::Type::Sliced;
-    o->AddComponent<engine::Button>();
-    Picture(o, "Icon", icon, {size * 0.7f, size * 0.7f});
-    return o;
+    return DecorIconButton(parent, name, icon, position, size);
 }
 
 engine::Text* Caption(GameObject* parent, const std::string& name, float size, Color color, const std::string& key = "",
@@ -224,6 +220,7 @@ void BuildDecorScene() {
 
     BuildTopPanel(root, scene);
     BuildBottomPanels(root, scene);
+    BuildDecorSceneExtras(root, scene->topPanel.Get(), scene);
     GameObject* bar = Node("Decor Shop Panel", root, {960, 100}, {0, -250});
     auto* shop = bar->AddComponent<DecorShopManager>();
     shop->decorSceneController = scene;

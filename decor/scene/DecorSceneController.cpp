@@ -218,6 +218,10 @@ void DecorSceneController::OnButtonClicked(const std::string& name, const PanelC
         CloseShop();
     } else if (name == "setting") {
         OpenWindow("AllScene/WSettings");
+    } else if (name == "stamp") {
+        OpenWindow("Decor/WStamp");
+    } else if (name == "craft") {
+        OpenWindow("Decor/WCraft");
     } else if (name == "observe") {
         observing = true;
         for (const auto* panel : {&decorShopPanel, &decorPanel, &mapPanel, &backPanel, &playPanel, &shopPanel, &topPanel})
