@@ -56,9 +56,14 @@ void DecorItemSelectionController::Open(int categoryIndex) {
     const int inUse = manager->GetVariantInUse(category);
     for (std::size_t k = 0; k < variants.size(); ++k)
         if (variants[k] == inUse) carousel.index = static_cast<int>(k);
+    Core* core = Singleton<Core>::Instance();
+    engine::RectTransform* rect = gameObject()->rectTransform();
+    if (!homePosition) homePosition = rect->anchoredPosition;
+    const DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+    const bool firstDecorTutorial = dialogue && dialogue->currentDialogueId == static_cast<int>(DialogueID::Decor_Tutorial_1);
+    rect->anchoredPosition = firstDecorTutorial ? engine::Vector2{homePosition->x, kAboveTutorialBoxY} : *homePosition;
     gameObject()->SetActive(true);
     UpdateView();
-    Core* core = Singleton<Core>::Instance();
     if (core && ManagerRegistry::Instance().raiseDialogueEvent)
         ManagerRegistry::Instance().raiseDialogueEvent(*core, "decor_option_openned");
 }
