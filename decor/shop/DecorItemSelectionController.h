@@ -42,6 +42,7 @@ public:
 
 private:
     std::optional<engine::Vector2> homePosition;
+    void MakeTutorialPurchaseAffordable();
     // What the panel shows now; row is null when nothing can be shown.
     struct Shown {
         DecorShopManager* bar = nullptr;

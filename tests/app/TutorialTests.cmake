@@ -40,4 +40,8 @@ if(DWELLORY_DEVELOPMENT)
     "\"totalCoins\":246.0")
   tutorial_app_test(tutorial_level2_de tutorial_level2.json RECORD "\"dialogueShowed\":[true,true,true,true,true,false,false,false,false,false]"
     "\"totalCoins\":246.0")
+  # With 60 coins the floor's 100 are made up by the tutorial.
+  tutorial_app_test(tutorial_level2_short tutorial_level2_short.json
+    RUN "[DecorItemSelectionController] The first decor tutorial gives 40 coins for its purchase"
+    RECORD "\"dialogueShowed\":[true,true,false,true,false,false,false,false,false,false]" "\"totalCoins\":0.0")
 endif()
