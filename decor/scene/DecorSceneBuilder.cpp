@@ -221,7 +221,9 @@ void BuildDecorScene() {
     BuildTopPanel(root, scene);
     BuildBottomPanels(root, scene);
     BuildDecorSceneExtras(root, scene->topPanel.Get(), scene);
-    GameObject* bar = Node("Decor Shop Panel", root, {960, 100}, {0, -250});
+    // Just below the middle band of the screen, so the tutorial's arrow
+    // comes from above a category button instead of over its neighbour.
+    GameObject* bar = Node("Decor Shop Panel", root, {960, 100}, {0, -255});
     auto* shop = bar->AddComponent<DecorShopManager>();
     shop->decorSceneController = scene;
     shop->decorItemsController = scene->decorItemsController;

@@ -6,9 +6,11 @@
 #include "decor/room/DecorItemsController.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/shop/DecorShopManager.h"
+#include "economy/CoinsManager.h"
 #include "economy/DialogueManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,6 +59,12 @@ void DecorItemSelectionController::Open(int categoryIndex) {
     const int inUse = manager->GetVariantInUse(category);
     for (std::size_t k = 0; k < variants.size(); ++k)
         if (variants[k] == inUse) carousel.index = static_cast<int>(k);
+    Core* core = Singleton<Core>::Instance();
+    engine::RectTransform* rect = gameObject()->rectTransform();
+    if (!homePosition) homePosition = rect->anchoredPosition;
+    const DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+    const bool firstDecorTutorial = dialogue && dialogue->currentDialogueId == static_cast<int>(DialogueID::Decor_Tutorial_1);
+    rect->anchoredPosition = firstDecorTutorial ? engine::Vector2{homePosition->x, kAboveTutorialBoxY} : *homePosition;
     gameObject()->SetActive(true);
     if (InfiniteScrollView* row = scrollView.Get()) {
         const std::string& name = DecorManager::DECOR_NAMES.at(record->currentRoom).at(static_cast<std::size_t>(category));
@@ -68,9 +76,25 @@ void DecorItemSelectionController::Open(int categoryIndex) {
         row->SnapToIndex(carousel.index, false);
     }
     UpdateView();
-    Core* core = Singleton<Core>::Instance();
+    if (firstDecorTutorial) MakeTutorialPurchaseAffordable();
     if (core && ManagerRegistry::Instance().raiseDialogueEvent)
         ManagerRegistry::Instance().raiseDialogueEvent(*core, "decor_option_openned");
+}
+
+void DecorItemSelectionController::MakeTutorialPurchaseAffordable() {
+    // The first decor tutorial waits for a purchase with the rest of the
+    // screen blocked: a player whose first rounds paid less than the price
+    // would be left with nothing to tap. The tutorial makes up the difference.
+    const auto [bar, scene, manager, room, variant, row] = Current();
+    if (!row || canBuy || manager->IsOwned(category, variant)) return;
+    const double missing = row->Price_ - scene->wallet.value();
+    Core* core = Singleton<Core>::Instance();
+    if (missing <= 0 || !core || !core->coinsManager) return;
+    engine::Log::Info("[DecorItemSelectionController] The first decor tutorial gives " +
+                      std::to_string(static_cast<int>(missing)) + " coins for its purchase");
+    core->coinsManager->Add(missing, true, {0, 0});
+    scene->RefreshCoins();
+    UpdateView();
 }
 
 void DecorItemSelectionController::UpdateView() {

@@ -2,11 +2,13 @@
 // The variant panel: a wrapping carousel of one category's variants with the
 // title, description and price of the one shown, previewed in the room at
 // once, and the buy button.
+#include <optional>
 #include <string>
 
 #include "decor/shop/DecorCarousel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -36,12 +38,17 @@ public:
     bool IsInit = false;
 
     void Open(int categoryIndex);
+    // Where the panel stands while the first decor tutorial runs: above the
+    // tutorial's box, which sits at the bottom of the screen then.
+    static constexpr float kAboveTutorialBoxY = 20;
     void UpdateView();
     void OnIndexChanged();
     void OnButtonClick(const std::string& buttonName) override;
     void Buy();
 
 private:
+    std::optional<engine::Vector2> homePosition;
+    void MakeTutorialPurchaseAffordable();
     // What the panel shows now; row is null when nothing can be shown.
     struct Shown {
         DecorShopManager* bar = nullptr;

@@ -84,6 +84,9 @@ DialogueManager* Manager() {
 }  // namespace
 
 bool LineOnScreen(const DialogueManager& dialogue) {
+    // Behind the loading curtain a line is there but nobody sees it yet.
+    const Core* core = Singleton<Core>::Instance();
+    if (core && core->isLoadingScene) return false;
     const engine::RectTransform* box = dialogue.rectTransform.Get();
     return dialogue.IsShowing() && box && box->gameObject()->activeInHierarchy();
 }
@@ -149,6 +152,8 @@ void RegisterCommands() {
             int shotLine = -1;
         };
         auto state = std::make_shared<State>();
+        // A line that came up just before the command is given its scale-in too.
+        state->nextTapAt = engine::Time::unscaledTime + kAfterTapSeconds;
         auto failure = std::make_shared<std::string>();
         action.untilSeconds = seconds;
         action.untilWhat = "the tutorial to hand the game back";

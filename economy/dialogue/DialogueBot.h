@@ -28,7 +28,8 @@ struct Tap {
     std::string failure;                // why nothing can be tapped
 };
 
-// True while the box shows a line (not while the event waits for a trigger).
+// True while the box shows a line a player can see: not while the event
+// waits for a trigger, nor behind the loading curtain.
 bool LineOnScreen(const DialogueManager& dialogue);
 // What a player taps for the line on screen; preferred names pick a button
 // inside a released object.
