@@ -254,18 +254,29 @@ BoostIcon* LevelManager::ActivatedBoost() const { return activatedBoost.Get(); }
 void LevelManager::SetActivatedBoost(BoostIcon* boost) {
     activatedBoost = boost ? engine::Handle<BoostIcon>(boost) : engine::Handle<BoostIcon>{};
     controller->handBooster = boost && boost->type == BoostType::Hand;
-    if (!boost || (boost->type != BoostType::ExtraMoves && boost->type != BoostType::ExtraTime)) return;
+    if (!boost || !IsEnergyBoost(boost->type)) return;
     Board& b = GetBoard();
-    if (b.limitType == LIMIT::TIME) {
-        b.Limit += 30;
-    } else {
-        b.Limit += 20;
-        usedEnergyBoost = true;
+    const EnergyGrant grant = EnergyBoostGrant(b.limitType);
+    b.Limit += grant.limitAdded;
+    if (grant.usesTheLevelsOne) usedEnergyBoost = true;
+    if (grant.showsText) {
         Core* core = Singleton<Core>::Instance();
         if (TooltipManager* tips = core ? core->tooltipManager.Get() : nullptr)
-            tips->ShowGotSomethingText("+20 " + Tr("energy"), {3.8f, 2.7f}, engine::Color::White(), 24, 2);
+            tips->ShowGotSomethingText("+" + std::to_string(grant.limitAdded) + " " + Tr("energy"), {3.8f, 2.7f},
+                                       engine::Color::White(), 24, 2);
     }
+    boost->DecreaseBooster();
     activatedBoost = {};
+}
+
+void LevelManager::LockBoosts() {
+    for (auto& h : InGameBoosts)
+        if (BoostIcon* icon = h.Get(); icon && icon != activatedBoost.Get()) icon->LockBoost();
+}
+
+void LevelManager::UnLockBoosts() {
+    for (auto& h : InGameBoosts)
+        if (BoostIcon* icon = h.Get()) icon->UnLockBoost();
 }
 
 void LevelManager::Shuffle() {
@@ -276,6 +287,7 @@ void LevelManager::Shuffle() {
 }
 
 void LevelManager::OnBoardEvent(const BoardEvent& e) {
+    BoardEventPlayed.Raise(e);
     switch (e.kind) {
         case BoardEventKind::ItemMatch:
             RaiseDialogueEvent("items_matched");

@@ -1,0 +1,21 @@
+#pragma once
+// The kit's parts of the level's display, built into the scene: the booster
+// buttons, the hint gauge and the limit's icon.
+namespace engine {
+class GameObject;
+}
+
+namespace match_three {
+
+class LevelManager;
+
+// Every booster in two columns right of the board (stock 0 and a lock for
+// the kinds this game's pieces do not answer to).
+void BuildBoostBar(engine::GameObject* canvas, LevelManager* level);
+// The hint bulb under the boosters: cleared pieces fill it; once full a
+// press shows the hint and empties it.
+void BuildHintGauge(engine::GameObject* canvas, LevelManager* level);
+// The limit's icon left of the counter "Energy Limit" on `panel`.
+void BuildMovesLabel(engine::GameObject* panel);
+
+}  // namespace match_three
