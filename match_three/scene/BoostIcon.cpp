@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
+#include "match_three/scene/BoardView.h"
+#include "match_three/scene/BoostAnimation.h"
 #include "match_three/scene/LevelManager.h"
 #include "ui/WindowManager.h"
 
@@ -96,7 +98,10 @@ void BoostIcon::ActivateBoost() {
             if (type == BoostType::Colorful_bomb) level->BoostColorfullBomb = value;
             break;
         }
-        case BoostPress::Shuffle: level->Shuffle(); break;
+        case BoostPress::Shuffle:
+            level->Shuffle();
+            if (BoardView* view = level->view.Get()) PlayBoostEffect(view->gameObject()->parent(), type, {0, 0});
+            break;
         case BoostPress::Activate: level->SetActivatedBoost(this); break;
     }
 }

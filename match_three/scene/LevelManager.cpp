@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "match_three/board/LevelFileReader.h"
+#include "match_three/board/Matching.h"
 #include "match_three/kit/KitLives.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/BoostIcon.h"
@@ -267,6 +268,20 @@ void LevelManager::SetActivatedBoost(BoostIcon* boost) {
     }
     boost->DecreaseBooster();
     activatedBoost = {};
+}
+
+void LevelManager::FindMatchDelay() {
+    engine::Handle<LevelManager> self(this);
+    engine::Tweens::DelayedCall(0.2f, [self] {
+        LevelManager* m = self.Get();
+        if (!m || m->status != GameState::Playing) return;
+        Board& b = m->GetBoard();
+        BoardView* v = m->view.Get();
+        // A board still moving settles without runs (the model ran it to its end).
+        if (b.dragBlocked || (v && v->Busy()) || !Matching::HasRun(b, false)) return;
+        m->controller->GetCascade().FallingDown();
+        if (v) v->Play(m->controller->TakeEvents());
+    }, false).SetTarget(gameObject());
 }
 
 void LevelManager::LockBoosts() {

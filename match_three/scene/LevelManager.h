@@ -65,6 +65,8 @@ public:
     // The level's booster buttons; the counters some boosters write.
     std::vector<engine::Handle<BoostIcon>> InGameBoosts;
     int BoostColorfullBomb = 0, BoostPackage = 0, BoostStriped = 0;
+    // After a booster's effect: 0.2 s later the board's runs, if any, clear.
+    void FindMatchDelay();
     // Every booster but the active one shows its lock; and back.
     void LockBoosts();
     void UnLockBoosts();

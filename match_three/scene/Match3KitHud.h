@@ -8,6 +8,7 @@ class GameObject;
 namespace match_three {
 
 class LevelManager;
+class M3TutorialManager;
 
 // Every booster in two columns right of the board (stock 0 and a lock for
 // the kinds this game's pieces do not answer to).
@@ -17,5 +18,7 @@ void BuildBoostBar(engine::GameObject* canvas, LevelManager* level);
 void BuildHintGauge(engine::GameObject* canvas, LevelManager* level);
 // The limit's icon left of the counter "Energy Limit" on `panel`.
 void BuildMovesLabel(engine::GameObject* panel);
+// The tutorial hand over the board's pieces (`field` holds the board).
+void BuildTutorialHand(engine::GameObject* field, M3TutorialManager* tutorial);
 
 }  // namespace match_three

@@ -174,6 +174,7 @@ void BuildMatch3Scene() {
     tutorial->tutorial = veil;
     level->tutorial = tutorial;
     controller->m3TutManager = tutorial;
+    match_three::BuildTutorialHand(field, tutorial);
 
     BuildDisplay(levelObject, level);
     // The stamp flies from the board to the goal's picture.
