@@ -1,9 +1,15 @@
 #include "match_three/scene/Match3KitHud.h"
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/services/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match_three/kit/BoardLayout.h"
+#include "match_three/scene/BoardView.h"
 #include "match_three/scene/BoostIcon.h"
 #include "match_three/scene/HandTutorial.h"
 #include "match_three/scene/HintRefillManager.h"
@@ -144,6 +150,59 @@ void BuildTutorialHand(GameObject* field, M3TutorialManager* tutorial) {
     Picture(hand, "m3kit_hand")->SetEnabled(false);
     auto* h = hand->AddComponent<HandTutorial>();
     h->tutorialManager = engine::Handle<M3TutorialManager>(tutorial);
+}
+
+namespace {
+
+std::string LayoutFolder() {
+    const std::filesystem::path folder =
+        std::filesystem::path(engine::Application::Current().PersistentDataPath()) / "LevelDebugger";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder.string();
+}
+
+// Only on a settled board: a layout taken or painted mid-cascade is no layout.
+LevelManager* SettledLevel() {
+    LevelManager* level = LevelManager::THIS.Get();
+    if (!level || level->gameStatus() != GameState::Playing || level->GetBoard().dragBlocked) return nullptr;
+    if (BoardView* v = level->view.Get(); v && v->Busy()) return nullptr;
+    return level;
+}
+
+void SaveLayout() {
+    LevelManager* level = SettledLevel();
+    if (!level) return;
+    const Board& b = level->GetBoard();
+    const std::string folder = LayoutFolder();
+    if (LevelDebugger::SaveMap(folder, LayoutOf(b), b.maxCols, b.maxRows))
+        engine::Log::Info("[LevelDebugger] Saved the layout of level " + std::to_string(level->levelNumber) + " to " +
+                          folder);
+}
+
+void LoadLayout() {
+    LevelManager* level = SettledLevel();
+    if (!level) return;
+    Board& b = level->GetBoard();
+    const int changed = ApplyLayout(b, LevelDebugger::LoadMap(LayoutFolder(), b.maxCols));
+    if (BoardView* v = level->view.Get()) v->Play(level->Controller().TakeEvents());
+    engine::Log::Info("[LevelDebugger] Loaded the layout: " + std::to_string(changed) + " pieces recoloured");
+    // A painted layout may hold runs; they clear as after a booster.
+    level->FindMatchDelay();
+}
+
+}  // namespace
+
+void BuildLevelDebugger(GameObject* canvas) {
+#ifdef DWELLORY_DEVELOPMENT
+    GameObject* bar = DialogKit::UiObject("LevelDebugger", canvas, {310, 44}, {-80, 268});
+    DialogKit::MakeButton(bar, "Save Layout", "m3kit_save_layout", {-78, 0}, DialogKit::ButtonStyle::Grey, {150, 42})
+        ->onClick.Subscribe(SaveLayout);
+    DialogKit::MakeButton(bar, "Load Layout", "m3kit_load_layout", {78, 0}, DialogKit::ButtonStyle::Grey, {150, 42})
+        ->onClick.Subscribe(LoadLayout);
+#else
+    (void)canvas;
+#endif
 }
 
 }  // namespace match_three

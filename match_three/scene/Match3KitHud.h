@@ -18,6 +18,10 @@ void BuildBoostBar(engine::GameObject* canvas, LevelManager* level);
 void BuildHintGauge(engine::GameObject* canvas, LevelManager* level);
 // The limit's icon left of the counter "Energy Limit" on `panel`.
 void BuildMovesLabel(engine::GameObject* panel);
+// Development builds: "Save layout" and "Load layout" above the board keep
+// the pieces' colours in "levelstate.txt" of the data folder's LevelDebugger
+// folder and paint them back.
+void BuildLevelDebugger(engine::GameObject* canvas);
 // The tutorial hand over the board's pieces (`field` holds the board).
 void BuildTutorialHand(engine::GameObject* field, M3TutorialManager* tutorial);
 

@@ -124,13 +124,15 @@ void BuildButtons(GameObject* canvas, match_three::LevelManager* level, match_th
     pause->AddComponent<engine::Button>();
     match_three::BuildBoostBar(canvas, level);
     match_three::BuildHintGauge(canvas, level);
+    match_three::BuildLevelDebugger(canvas);
     if (!Settings::cheatActivate) return;
-    // Above the board: the boosters fill the column on the right.
-    GameObject* cheats = DialogKit::UiObject("Cheats", canvas, {360, 50}, {110, 268});
+    // Above the board (the boosters fill the column on the right), beside
+    // the level debugger of development builds.
+    GameObject* cheats = DialogKit::UiObject("Cheats", canvas, {320, 50}, {258, 268});
     cheats->AddComponent<match_three::Match3CheatButtons>()->controller = controller;
-    DialogKit::MakeButton(cheats, "skip_level", "m3_cheat_win", {-120, 0}, DialogKit::ButtonStyle::Grey, {110, 44});
-    DialogKit::MakeButton(cheats, "increase_move", "m3_cheat_more", {0, 0}, DialogKit::ButtonStyle::Grey, {110, 44});
-    DialogKit::MakeButton(cheats, "decrease_move", "m3_cheat_less", {120, 0}, DialogKit::ButtonStyle::Grey, {110, 44});
+    DialogKit::MakeButton(cheats, "skip_level", "m3_cheat_win", {-108, 0}, DialogKit::ButtonStyle::Grey, {100, 44});
+    DialogKit::MakeButton(cheats, "increase_move", "m3_cheat_more", {0, 0}, DialogKit::ButtonStyle::Grey, {100, 44});
+    DialogKit::MakeButton(cheats, "decrease_move", "m3_cheat_less", {108, 0}, DialogKit::ButtonStyle::Grey, {100, 44});
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ if(DWELLORY_DEVELOPMENT)
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_kit_de --record ${M3_RECORD}
          --script ${M3_SCRIPTS}/boosters_de.txt)
 
+  # The level debugger saves the board's colours and paints them back.
+  dwellory_app_test(match3_level_debugger RC 0 CLEAN ${DATA}/m3_debugger
+    OUTPUT "Saved the layout of level 1" "Loaded the layout: 10 pieces recoloured"
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_debugger --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/level_debugger.txt)
+
   # The skip counts the level and saves; no coins, no match-three win.
   dwellory_app_test(match3_skip RC 0 CLEAN ${DATA}/m3_skip
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_skip --record ${M3_RECORD}
