@@ -28,17 +28,23 @@ void HandTutorial::PrepareAnimateHand() {
     StartRoutine(AnimateHand());
 }
 
-bool HandTutorial::Tip(engine::Vector2& piece, engine::Vector2& direction) const {
+bool HandTutorial::Tip(engine::Vector2& piece, engine::Vector2& direction) {
     const M3TutorialManager* t = tutorialManager.Get();
     const engine::GameObject* overlay = t ? t->tutorial.Get() : nullptr;
     if (!overlay || !overlay->activeInHierarchy()) return false;
     LevelManager* level = LevelManager::THIS.Get();
-    const Hint* hint = level ? level->ShownHint() : nullptr;
     const BoardView* view = level ? level->view.Get() : nullptr;
-    if (!hint || !view || hint->moving < 0) return false;
-    const Board& b = level->GetBoard();
-    piece = view->LocalPointOfCell(hint->moving % b.maxCols, hint->moving / b.maxCols) * (1.0f / BoardView::kCell);
-    direction = DirectionOf(hint->direction);
+    if (!view) return false;
+    // The search's last tip: the level hides its hint while the tutorial
+    // talks, the hand keeps pointing at the move it was shown.
+    if (const Hint* hint = level->ShownHint(); hint && hint->moving >= 0) {
+        tipItem = level->GetBoard().ItemAt(hint->moving).id;
+        tipDirection = DirectionOf(hint->direction);
+    }
+    const engine::GameObject* tip = tipItem ? view->PieceObject(tipItem) : nullptr;
+    if (!tip) return false;
+    piece = tip->rectTransform()->anchoredPosition * (1.0f / BoardView::kCell);
+    direction = tipDirection;
     return true;
 }
 

@@ -28,9 +28,11 @@ public:
 private:
     void PrepareAnimateHand();
     engine::Routine AnimateHand();
-    // The hinted piece and its move in board squares; false without a hint
+    // The hinted piece and its move in board squares; false before any hint
     // or while the tutorial's overlay is off.
-    bool Tip(engine::Vector2& piece, engine::Vector2& direction) const;
+    bool Tip(engine::Vector2& piece, engine::Vector2& direction);
+    int tipItem = 0;  // piece id of the last hinted move
+    engine::Vector2 tipDirection;
     void ShowPicture(bool shown);
 };
 

@@ -25,6 +25,12 @@ if(DWELLORY_DEVELOPMENT)
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_debugger --record ${M3_RECORD}
          --script ${M3_SCRIPTS}/level_debugger.txt)
 
+  # The tutorial hand slides over the tutorial's move.
+  dwellory_app_test(match3_tutorial_hand RC 0 CLEAN ${DATA}/m3_hand
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_hand
+         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/four_levels_m3_tutorial_due.json
+         --script ${M3_SCRIPTS}/tutorial_hand.txt)
+
   # The skip counts the level and saves; no coins, no match-three win.
   dwellory_app_test(match3_skip RC 0 CLEAN ${DATA}/m3_skip
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_skip --record ${M3_RECORD}
