@@ -22,6 +22,7 @@
 #include "flow/scene/LoadingController.h"
 #include "flow/scene/ProblemReport.h"
 #include "flow/start/Core.h"
+#include "flow/start/Settings.h"
 #include "hidden_object/HOArt.h"
 #include "hidden_object/HOCustomer.h"
 #include "hidden_object/HODialogue.h"
@@ -129,6 +130,10 @@ void HOSystem::Start() {
     static RecordList<bool> noToggle;
     RecordList<bool>& toggle = record ? record->lastSetUsed : noToggle;
     currentScenePack = HOListing::PickPack(level, currentSceneName, HOGameplayManager::HOGameMode, toggle);
+    if (Settings::testHOScene && level != 0 && HOGameplayManager::HOGameMode != HOGameMode::ItemHunt) {
+        const auto& chosen = LevelingManager::hooks.testScenePack;
+        currentScenePack = HOListing::TestScenePack(level, chosen ? chosen() : std::string());
+    }
     const std::string path = HOListing::ItemListPath(currentSceneName, currentScenePack, level, debugMode);
     engine::Log::Info("[HOSystem] SCENE: " + currentSceneName + " pack " + currentScenePack + " list " + path);
 
