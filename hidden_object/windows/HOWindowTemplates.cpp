@@ -1,4 +1,5 @@
 // The templates of the round's windows, in the look every window shares.
+#include "core/save/ResetHooks.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -104,6 +105,8 @@ GameObject* BuildPause(GameObject* parent) {
 }  // namespace
 
 void RegisterHOWindowTemplates() {
+    // A new game starts the gift bar over.
+    resetLevelProgressBonusHook = &Windows::HO::WLevelComplete::ResetProgressBonus;
     engine::Resources::RegisterTemplate("Windows/HO/WLevelComplete", BuildLevelComplete);
     engine::Resources::RegisterTemplate("Windows/HO/WMemorize", BuildMemorize);
     engine::Resources::RegisterTemplate("Windows/AllScene/WPauseGame", BuildPause);
