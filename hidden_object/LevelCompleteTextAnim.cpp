@@ -130,4 +130,6 @@ void LevelCompleteTextAnim::ForceStopAnim() {
 
 void LevelCompleteTextAnim::StopAnim() { timeline.Kill(); }
 
-void LevelCompleteTextAnim::OnDisable() { StopAnim(); }
+// A window that is put away (another opens over it) must not come back with
+// half-counted numbers: the tally ends on its final texts.
+void LevelCompleteTextAnim::OnDisable() { ForceStopAnim(); }

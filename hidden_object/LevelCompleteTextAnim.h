@@ -46,7 +46,7 @@ public:
     // The player skips the tally: every line shows its final text at once and
     // the completion is raised as if it had run out.
     void ForceStopAnim();
-    // Stops the tally where it is, without its completion (the window goes).
+    // Stops the tally where it is, without its completion.
     void StopAnim();
     bool Running() const { return timeline.Running(); }
     const HOTallyTimeline& Timeline() const { return timeline; }

@@ -1,6 +1,6 @@
 // The results tally on real texts, frame by frame: lines appear in turn, the
-// coins line ends on its exact value, skipping completes it, and a tally
-// stopped with its window raises nothing.
+// coins line ends on its exact value, skipping (or putting the window away)
+// completes it, and a stopped tally raises nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,6 +83,18 @@ TEST_F(TallyAnim, SkippingCompletesStoppingDoesNot) {
     Seconds(2);
     EXPECT_EQ(coins->text, midway) << "a stopped tally stays where it was";
     EXPECT_EQ(completions, 1) << "and raises nothing";
+}
+
+TEST_F(TallyAnim, AWindowPutAwayComesBackWithItsFinalNumbers) {
+    Start();
+    Seconds(0.8f);
+    root->SetActive(false);
+    EXPECT_EQ(coins->text, Final());
+    EXPECT_EQ(completions, 1);
+    root->SetActive(true);
+    Seconds(1);
+    EXPECT_EQ(coins->text, Final());
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
