@@ -70,8 +70,10 @@ void WLevelComplete::InitWithData(const WLevelCompleteData& record) {
     if (HORoundLevel::PaysCoins()) HORoundLevel::GrantCoins(totalReward);
     const bool servedCustomers =
         HOGameplayManager::HOGameMode == HOGameMode::Classic || HOGameplayManager::HOGameMode == HOGameMode::Express;
+    // "Items sold" counts the objects: one customer who wanted ten of them
+    // was served once, but ten were sold.
     const std::string served = Tr(servedCustomers ? "customer_served" : "item_sold_txt") + "\n" +
-                               std::to_string(record.custServed);
+                               std::to_string(servedCustomers ? record.custServed : record.itemsFound);
     DialogKit::SetFixedText(customerServedText.Get(), served);
     DialogKit::SetFixedText(coinsEarnedText.Get(), Tr("coin_earn") + "\n" + Whole(totalReward));
     // The served line shows, then the coins count up from nothing.
