@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hidden_object/HOArt.h"
 #include "hidden_object/HOCustomer.h"
+#include "hidden_object/HODevCheatButtons.h"
 #include "hidden_object/HOSystem.h"
 #include "hidden_object/HOTouch.h"
 #include "hidden_object/HiddenObjectScene.h"
@@ -164,6 +165,7 @@ void BuildHiddenObjectScene() {
     (void)penaltyLabel;
     penalty->SetActive(false);
     system->penaltyText = penalty;
+    BuildHODevCheatButtons(ui);
 }
 
 void RegisterHiddenObjectTemplates() {

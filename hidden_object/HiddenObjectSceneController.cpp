@@ -141,9 +141,10 @@ void HiddenObjectSceneController::OnDialogueActionTriggered(const std::string& a
         TweenInAllCustomers();
         if (Core* core = Singleton<Core>::Instance()) core->blockInput = false;
     } else if (action == "tween_in_all_customer") {
-        // No MemoryFlash start text exists in this round: that mode starts
-        // its customers itself.
-        TweenInAllCustomers();
+        // MemoryFlash starts its customers itself, from the tap on its start
+        // text.
+        HOSystem* system = hoSystem.Get();
+        if (!system || !system->memoryFlashStartTextGO.Get()) TweenInAllCustomers();
     }
     // "give_gems_and_storage" is known and gives nothing here.
 }
@@ -245,12 +246,14 @@ void HiddenObjectSceneController::Update() {
                 GameObject* button = hintButtons[id].Get();
                 if (button && button->activeInHierarchy() && tips) {
                     const engine::Vector2 c = button->rectTransform()->WorldRect().center();
-                    tips->ShowTooltip("", Tr("tips_story10") + " " + kAmuletNames[id], {c.x + 512, 300 - c.y});
+                    tips->ShowTooltip("", Tr("tips_story10") + " " + kAmuletNames[id], c * 0.01f, TooltipArrow::AUTO, 175,
+                                      0.3f, 15, TooltipTheme::Black);
                 }
                 break;
             }
         }
     }
+    CheatKeys(core && core->blockInput);
     if (core && core->blockInput) return;
     const LoadingController* loading = core ? core->loadingController.Get() : nullptr;
     if (engine::Input::GetBackKeyDown() && !gameOver && !windowOpen && !HODialogue::IsShowing() &&
@@ -262,6 +265,10 @@ void HiddenObjectSceneController::OnButtonClick(const std::string& name) {
     if (name == "pause") {
         engine::SoundManager::Instance().PlaySound("button_click");
         PauseGame();
+        return;
+    }
+    if (name == "minus" || name == "plus") {
+        OnCheatButtonClick(name);
         return;
     }
     if (name.size() >= 5 && name.rfind("hint", 0) == 0 && name[4] >= '1' && name[4] <= '3') UseHintButton(name[4] - '1');

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "hidden_object/rules/HOCustomerRules.h"
+#include "hidden_object/rules/HODevCheats.h"
 #include "hidden_object/rules/HOLevelEnd.h"
 
 class HOCustomer;
@@ -70,6 +71,9 @@ public:
     void CheckToCollectCoins();
     void LevelEnded();
     void PauseGame();
+    // Developer cheats (development builds with the cheat switch on):
+    // "levelend", "getHOitem", "addamulets", and "minus"/"plus" on every third tap.
+    void OnCheatButtonClick(const std::string& name);
     void OnHintCountChanged();
     void AddRoundCoins(double amount) { roundCoins += amount; }
     void SetTimerPaused(bool paused);
@@ -80,6 +84,8 @@ public:
 private:
     bool roundStarted = false;
     int dialogueToken = 0;
+    HODevCheats cheats;
+    void CheatKeys(bool inputBlocked);
     void ShowIntroWindow();
     void ShowLevelComplete();
     void UseHintButton(int amulet);
