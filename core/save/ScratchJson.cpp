@@ -6,7 +6,7 @@ namespace scratchjson {
 
 namespace {
 constexpr std::size_t kFirstBlock = 64 * 1024;
-}
+}  // namespace
 
 Arena& Arena::ForThisThread() {
     thread_local Arena arena;
@@ -30,15 +30,20 @@ void* Arena::Allocate(std::size_t bytes, std::size_t align) {
 
 void Arena::Leave() {
     if (--depth > 0) return;
+    used = 0;
+    const std::size_t size = Reserved();
+    // A damaged or foreign file can be far larger than any record: its space
+    // goes back at once rather than staying with the thread.
+    if (size > kMaxKept) {
+        blocks.clear();
+        return;
+    }
     // One block big enough for the last read, so the next read of a record
     // like it needs no new block.
     if (blocks.size() > 1) {
-        std::size_t size = 0;
-        for (const Block& b : blocks) size += b.size;
         blocks.clear();
         blocks.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
     }
-    used = 0;
 }
 
 std::size_t Arena::Reserved() const {

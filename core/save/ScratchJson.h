@@ -26,6 +26,8 @@ public:
     void Enter() { ++depth; }
     void Leave();
     std::size_t Reserved() const;
+    // Space kept for the next read; a larger read gives all of its back.
+    static constexpr std::size_t kMaxKept = 4 * 1024 * 1024;
 
 private:
     struct Block {

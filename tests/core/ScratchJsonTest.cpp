@@ -40,6 +40,14 @@ TEST(ScratchJson, SpaceIsReusedAfterAFailedAndAGoodRead) {
     EXPECT_EQ(Arena::ForThisThread().Reserved(), reserved) << "the same reads need no more space";
 }
 
+TEST(ScratchJson, AnOutsizedTextGivesItsSpaceBack) {
+    const std::string huge = BigList(60000);
+    std::size_t inside = ReadScratchJson(huge, [](const scratchjson::Json&) { return Arena::ForThisThread().Reserved(); });
+    EXPECT_GT(inside, Arena::kMaxKept);
+    EXPECT_EQ(Arena::ForThisThread().Reserved(), 0u);
+    EXPECT_EQ(ReadScratchJson(BigList(10), [](const scratchjson::Json& d) { return d["list"].size(); }), 10u);
+}
+
 TEST(ScratchJson, RecordsReadTheSameOneAfterAnother) {
     std::unique_ptr<PlayerData> first = PlayerDataFromJson(R"({"totalGems":5,"playerName":"A name longer than sso"})");
     std::unique_ptr<PlayerData> second = PlayerDataFromJson(R"({"totalGems":6,"playerName":"Another long player name"})");
