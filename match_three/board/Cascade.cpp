@@ -77,7 +77,10 @@ bool Cascade::IsPlainColumn(int col) const {
 
 void Cascade::CheckIngredient() {
     if (board.totalIngredientOnBoard <= 0) return;
-    for (const int cell : board.GetBottomRow()) {
+    for (int col = 0; col < board.maxCols; ++col) {
+        // The column's lowest square that is not a hole (as GetBottomRow).
+        int cell = board.Index(col, board.maxRows - 1);
+        while (cell >= 0 && board.SquareAt(cell).IsNone()) cell -= board.maxCols;
         if (cell < 0 || !board.HasItem(cell) || !board.ItemAt(cell).IsIngredient()) continue;
         ++board.philatelistCount;
         if (std::find(board.destroyAnyway.begin(), board.destroyAnyway.end(), cell) == board.destroyAnyway.end())
@@ -121,8 +124,18 @@ CascadeResult Cascade::FallingDown() {
     // Squares only open up during a cascade (an obstacle knocked off), so a
     // column plain at its start stays plain; a stale "not plain" only means
     // the slower passes.
+    // A spreading obstacle only grows where one stood when the cascade began.
     plainColumns = 0;
-    for (int col = 0; col < board.maxCols && col < 32; ++col) plainColumns |= IsPlainColumn(col) ? (1u << col) : 0u;
+    bool thriving = false;
+    for (int col = 0; col < board.maxCols; ++col) {
+        bool plain = true;
+        for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
+            const Square& square = board.SquareAt(cell);
+            plain &= !square.IsNone() && !square.IsFilled();
+            thriving |= square.type == SquareTypes::THRIVING;
+        }
+        if (plain && col < 32) plainColumns |= 1u << col;
+    }
     board.dragBlocked = true;
     bool slid = false;
     int combo = 0;
@@ -190,7 +203,11 @@ CascadeResult Cascade::FallingDown() {
         board.Wait(0.1f);
     }
     result.steps = combo;
-    GrowThrivingBlock();
+    if (thriving) {
+        GrowThrivingBlock();
+    } else {
+        board.thrivingBlockDestroyed = false;
+    }
     if (board.gameStatus() == GameState::Playing) LevelRules::CheckWinLose(board);
     board.dragBlocked = false;
     running = false;

@@ -20,6 +20,10 @@ public:
     CellList FindMatchesAround(int cell, FindSeparating direction = FindSeparating::NONE, int matches = 3,
                                std::vector<char>* counted = nullptr) const;
 
+    // The size of FindMatchesAround(cell) with the default direction and
+    // length, without building the list (the swap only asks how many).
+    int CountMatchesAround(int cell) const;
+
     // The runs of the board with at least `matches` pieces, columns from the
     // left, each from the top. A piece seen once is not started from again,
     // so the list can miss runs; callers repeat until it is empty.

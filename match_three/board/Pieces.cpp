@@ -12,11 +12,20 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
     const bool preset = !falling && willSetWoodPresetColors && !hasSetPresetColors;
     for (int col = 0; col < maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
+        // IsHaveSolidAbove for the whole column at once: the rows from the
+        // first filled square down are shadowed (a new piece changes no square).
+        int shadowFrom = maxRows;
+        for (int row = 0; falling && row < maxRows; ++row) {
+            if (SquareAt(Index(col, row)).IsFilled()) {
+                shadowFrom = row;
+                break;
+            }
+        }
         for (int row = maxRows - 1; row >= 0; --row) {
             const int cell = Index(col, row);
             const Square& square = SquareAt(cell);
             if (square.IsNone() || square.IsFilled() || HasItem(cell)) continue;
-            if (falling && IsHaveSolidAbove(cell)) continue;
+            if (row >= shadowFrom) continue;
             // The tutorial layout is 8 x 8: a larger board gets random colours outside it.
             const int fixed = (preset && row < 8 && col < 8)
                                   ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
