@@ -289,8 +289,15 @@ void BoardView::Apply(const BoardEvent& e) {
             Floating({0, 0}, "+" + std::to_string(e.value) + " " + engine::Localization::Instance().Translate("energy"),
                      engine::Color::White(), 26);
             break;
-        case BoardEventKind::ComboSound: engine::SoundManager::Instance().PlaySoundFromGroup("click", e.value); break;
-        case BoardEventKind::FoundItemSound: engine::SoundManager::Instance().PlaySound("found_item"); break;
+        case BoardEventKind::ComboSound:
+            // -1: a Material level's own match sound instead of the rising click.
+            if (e.value < 0) {
+                engine::SoundManager::Instance().PlayRandomSoundFromGroup("match_material");
+            } else {
+                engine::SoundManager::Instance().PlaySoundFromGroup("click", e.value);
+            }
+            break;
+        case BoardEventKind::FoundItemSound: engine::SoundManager::Instance().PlayRandomSoundFromGroup("found_item"); break;
         case BoardEventKind::TargetFlight: FlyToGoal(e); break;
         default: break;
     }

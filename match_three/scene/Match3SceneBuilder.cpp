@@ -156,10 +156,13 @@ void BuildButtons(GameObject* canvas, match_three::Match3SceneController* contro
 }  // namespace
 
 void BuildMatch3Scene() {
-    // The combo clicks rise with each step of a cascade.
+    // The combo clicks rise with each step of a cascade (numbered clicks
+    // climb in pitch); a Material level matches with its own sounds.
     engine::SoundManager& sounds = engine::SoundManager::Instance();
     if (!sounds.Group("click"))
         sounds.RegisterGroup("click", {"click_1", "click_2", "click_3", "click_4", "click_5", "click_6", "click_7"});
+    if (!sounds.Group("match_material")) sounds.RegisterGroup("match_material", {"match_material_a", "match_material_b"});
+    if (!sounds.Group("found_item")) sounds.RegisterGroup("found_item", {"found_item"});
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
