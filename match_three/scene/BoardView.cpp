@@ -227,11 +227,17 @@ void BoardView::FlyToGoal(const BoardEvent& e) {
     // A copy of the piece flies to the goal display at the left.
     engine::GameObject* o = DialogKit::UiObject("Flying Target", effectsRoot.Get(), {kCell * 0.8f, kCell * 0.8f},
                                                 LocalPointOfCell(e.col, e.row));
-    const auto it = pieces.find(e.item);
+    // A block layer (no piece) flies as a block, an ingredient and a piece in their own looks.
+    const auto it = e.item == 0 ? pieces.end() : pieces.find(e.item);
     const int color = it == pieces.end() ? kNoColor : it->second.color;
-    Picture(o, color >= kIngredientColorBase ? "m3_ingredient_" + std::to_string(color - kIngredientColorBase)
-                                              : "m3_block");
-    const engine::Vector2 goal = goalPoint;
+    std::string sprite = "m3_block";
+    if (color >= kIngredientColorBase) {
+        sprite = "m3_ingredient_" + std::to_string(color - kIngredientColorBase);
+    } else if (color >= 0) {
+        sprite = kLookSprites[static_cast<size_t>((board ? board->LookOf(color) : color) % Board::kPieceLooks)];
+    }
+    Picture(o, sprite);
+    const engine::Vector2 goal = goalPoints[static_cast<size_t>(std::clamp(e.value, 0, kGoalSlots - 1))];
     auto* rt = o->rectTransform();
     engine::Tweens::To<engine::Vector2>([rt] { return rt->anchoredPosition; },
                                         [rt](engine::Vector2 v) {

@@ -56,14 +56,19 @@ public:
     // The hint: the pieces wiggle; an empty list stops it.
     void ShowHint(const std::vector<int>& pieceIds);
     int LiveExplosions() const;
-    // Where collected pieces fly: the goal slot, in the board's own units
+    // Where collected pieces fly: each goal slot, in the board's own units
     // (design pixels from its centre).
-    engine::Vector2 goalPoint{-540, -14};
+    std::array<engine::Vector2, kGoalSlots> goalPoints = MakeGoalPoints();
 
     void Awake() override;
     void Update() override;
 
 private:
+    static std::array<engine::Vector2, kGoalSlots> MakeGoalPoints() {
+        std::array<engine::Vector2, kGoalSlots> points;
+        points.fill({-540, -14});
+        return points;
+    }
     struct PieceView {
         engine::Handle<engine::GameObject> object;
         engine::Vector2 position;  // local, design pixels

@@ -1,6 +1,8 @@
 #include "match_three/scene/Match3Commands.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/automation/GameCommands.h"
 #include "flow/start/Core.h"
@@ -58,16 +60,24 @@ engine::GameCommandAction WaitForHint(const std::vector<std::string>& args) {
 }
 
 // Opens the level without the curtain's tap (scripts cannot pass that tap
-// yet); the level sequence opens the same scene.
+// yet); the level sequence opens the same scene. An optional kind of level
+// ("drop", "flower" or "material") shows the other goal displays.
 engine::GameCommandAction StartLevel(const std::vector<std::string>& args) {
     engine::GameCommandAction action;
     Core* core = Singleton<Core>::Instance();
-    if (!args.empty())
-        action.failure = "start-match3 takes no arguments";
-    else if (!core)
+    static const std::vector<std::pair<std::string, Match3Mode>> kinds{
+        {"drop", Match3Mode::Drop}, {"flower", Match3Mode::Flower}, {"material", Match3Mode::Material}};
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) {
+        return !args.empty() && k.first == args[0];
+    });
+    if (args.size() > 1 || (args.size() == 1 && kind == kinds.end())) {
+        action.failure = "start-match3 takes at most the kind of level: drop, flower or material";
+    } else if (!core) {
         action.failure = "no central object";
-    else
+    } else {
+        if (kind != kinds.end()) Core::M3GameMode = kind->second;
         core->LoadScene(SceneID::Match3Scene, {}, {}, true, false);
+    }
     return action;
 }
 

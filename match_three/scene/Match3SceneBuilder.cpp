@@ -53,6 +53,24 @@ engine::Text* Counter(GameObject* parent, const std::string& name, Vector2 size,
     return t;
 }
 
+// Slot "Ingr<n>"; the level lays the shown slots out (LevelManager::InitTargets).
+void BuildGoalSlot(GameObject* goal, int n) {
+    const std::string id = std::to_string(n);
+    GameObject* slot = DialogKit::UiObject("Ingr" + id, goal, {220, 150}, {0, -14});
+    Picture(slot, "m3_goal_slot", true);
+    GameObject* container = DialogKit::UiObject("Container", slot, {70, 70}, {-58, 18});
+    Picture(DialogKit::UiObject("Image", container, {64, 64}), "m3_ingredient_1");
+    Picture(DialogKit::UiObject("Char", slot, {70, 70}, {52, 18}), "char_1");
+    Counter(slot, "TargetIngr" + id, {90, 36}, {-58, -40}, 26);
+    GameObject* coin = DialogKit::UiObject("CoinText", slot, {110, 36}, {52, -40});
+    auto* coinText = coin->AddComponent<engine::Text>();
+    coinText->font = engine::FontFace::Title;
+    coinText->fontSize = 22;
+    coinText->color = Color::RGBA8(255, 214, 64);
+    coinText->outline = {2, DialogKit::kTitleOutline};
+    coinText->wrap = false;
+}
+
 void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     GameObject* panel = DialogKit::UiObject("Level Panel", canvas, {250, 540}, {-372, -10});
     Picture(panel, "m3_panel", true);
@@ -61,22 +79,11 @@ void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     Caption(panel, "Score Caption", {220, 30}, {0, 136}, 22, "m3_score");
     Counter(panel, "Score", {200, 40}, {0, 104}, 30);
 
-    // The goal: a stamp to bring down, the customer who wants it, its coins.
+    // The goals: up to three slots, each a picture of what to bring down and
+    // its count; the first also shows the customer who wants it and the coins.
     GameObject* goal = DialogKit::UiObject("IngrObject", panel, {230, 190}, {0, -30});
     Caption(goal, "Goal Caption", {220, 30}, {0, 78}, 22, "m3_goal");
-    GameObject* slot = DialogKit::UiObject("Ingr1", goal, {220, 150}, {0, -14});
-    Picture(slot, "m3_goal_slot", true);
-    GameObject* container = DialogKit::UiObject("Container", slot, {70, 70}, {-58, 18});
-    Picture(DialogKit::UiObject("Image", container, {64, 64}), "m3_ingredient_1");
-    Picture(DialogKit::UiObject("Char", slot, {70, 70}, {52, 18}), "char_1");
-    Counter(slot, "TargetIngr1", {90, 36}, {-58, -40}, 26);
-    GameObject* coin = DialogKit::UiObject("CoinText", slot, {110, 36}, {52, -40});
-    auto* coinText = coin->AddComponent<engine::Text>();
-    coinText->font = engine::FontFace::Title;
-    coinText->fontSize = 22;
-    coinText->color = Color::RGBA8(255, 214, 64);
-    coinText->outline = {2, DialogKit::kTitleOutline};
-    coinText->wrap = false;
+    for (int i = 1; i <= match_three::LevelManager::kGoalSlotsShown; ++i) BuildGoalSlot(goal, i);
     level->ingrObject = goal;
 
     // The drop gauge: how close the next stamp is, with two star marks.
@@ -199,11 +206,6 @@ void BuildMatch3Scene() {
     controller->m3TutManager = tutorial;
 
     BuildDisplay(levelObject, level);
-    // The stamp flies from the board to the goal's picture.
-    if (GameObject* stamp = levelObject->Find("Level Panel/IngrObject/Ingr1/Container")) {
-        const auto centre = [](GameObject* o) { return o->rectTransform()->WorldRect().center(); };
-        view->goalPoint = centre(stamp) - centre(board);
-    }
     BuildBanners(root, level);
     BuildButtons(root, controller);
 }

@@ -10,6 +10,11 @@ if(DWELLORY_DEVELOPMENT)
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_de --record ${M3_RECORD}
          --script ${M3_SCRIPTS}/intro_de.txt)
 
+  # A Flower level's three goals share the display.
+  dwellory_app_test(match3_three_goals RC 0 CLEAN ${DATA}/m3_goals
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_goals --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/three_goals.txt)
+
   # The skip counts the level and saves; no coins, no match-three win.
   dwellory_app_test(match3_skip RC 0 CLEAN ${DATA}/m3_skip
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_skip --record ${M3_RECORD}
