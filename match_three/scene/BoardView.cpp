@@ -57,6 +57,8 @@ void BoardView::Awake() {
     engine::GameObject* self = gameObject();
     squaresRoot = DialogKit::UiObject("Squares", self, {0, 0});
     piecesRoot = DialogKit::UiObject("Pieces", self, {0, 0});
+    // The tutorial veil goes between these two (kVeilIndex).
+    liftedRoot = DialogKit::UiObject("Lifted", self, {0, 0});
     effectsRoot = DialogKit::UiObject("Effects", self, {0, 0});
     for (int i = 0; i < kLiveExplosions; ++i) {
         engine::GameObject* e = DialogKit::UiObject("ItemExpl", effectsRoot.Get(), {kCell * 1.2f, kCell * 1.2f});
@@ -76,6 +78,7 @@ void BoardView::Clear() {
         if (s) engine::GameObject::Destroy(s.Get());
     pieces.clear();
     squares.clear();
+    liftedSquares.clear();
     dying.clear();
     queue.clear();
     hinted.clear();
@@ -120,6 +123,28 @@ engine::GameObject* BoardView::PieceObject(int id) const {
 }
 
 int BoardView::LiveExplosions() const { return pool.ShowingCount(engine::Time::time); }
+
+void BoardView::Lift(const std::vector<int>& pieceIds, bool lifted) {
+    engine::GameObject* up = liftedRoot.Get();
+    if (!up || !board) return;
+    // The squares are remembered: by the time the highlight goes, the model
+    // may have destroyed the pieces that stood on them.
+    if (!lifted) {
+        for (const auto& h : liftedSquares)
+            if (engine::GameObject* square = h.Get()) square->SetParent(squaresRoot.Get(), false);
+        liftedSquares.clear();
+    }
+    for (int id : pieceIds) {
+        const int cell = lifted ? board->FindItem(id) : -1;
+        const auto it = cell < 0 ? squares.end() : squares.find({board->SquareAt(cell).col, board->SquareAt(cell).row});
+        if (engine::GameObject* square = it == squares.end() ? nullptr : it->second.Get()) {
+            square->SetParent(up, false);
+            square->SetSiblingIndex(0);  // under the lifted pieces
+            liftedSquares.emplace_back(square);
+        }
+        if (engine::GameObject* piece = PieceObject(id)) piece->SetParent(lifted ? up : piecesRoot.Get(), false);
+    }
+}
 
 void BoardView::ShowHint(const std::vector<int>& pieceIds) {
     for (int id : hinted)

@@ -53,6 +53,11 @@ public:
     engine::Vector2 LocalPointOfCell(int col, int row) const;
     // The piece object for a model piece id, or null.
     engine::GameObject* PieceObject(int id) const;
+    // The first-move tutorial: these pieces and their squares rise above the
+    // tutorial veil (which lies over everything else of the board), or sink
+    // back. Sibling index of the veil under the board: kVeilIndex.
+    static constexpr int kVeilIndex = 2;
+    void Lift(const std::vector<int>& pieceIds, bool lifted);
     // The hint: the pieces wiggle; an empty list stops it.
     void ShowHint(const std::vector<int>& pieceIds);
     int LiveExplosions() const;
@@ -100,7 +105,8 @@ private:
     int Rows() const;
 
     const Board* board = nullptr;
-    engine::Handle<engine::GameObject> squaresRoot, piecesRoot, effectsRoot;
+    engine::Handle<engine::GameObject> squaresRoot, piecesRoot, liftedRoot, effectsRoot;
+    std::vector<engine::Handle<engine::GameObject>> liftedSquares;
     std::map<std::pair<int, int>, engine::Handle<engine::GameObject>> squares;
     std::map<int, PieceView> pieces;
     std::vector<int> dying;  // ids fading out

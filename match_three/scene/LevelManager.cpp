@@ -258,6 +258,7 @@ void LevelManager::LayoutGoalSlots() {
         const bool extras = single && GetBoard().target == Target::INGREDIENT;
         if (engine::GameObject* o = slot->Find("Char")) o->SetActive(extras);
         if (engine::GameObject* o = slot->Find("CoinText")) o->SetActive(extras);
+        if (engine::GameObject* o = slot->Find("Coins Panel")) o->SetActive(extras);
     }
     // Collected pieces fly to their slot's picture.
     BoardView* v = view.Get();
@@ -359,6 +360,7 @@ void LevelManager::OnBoardEvent(const BoardEvent& e) {
             if (M3TutorialManager* t = tutorial.Get()) t->DisableTutorial();
             break;
         case BoardEventKind::ItemsTweened: RaiseDialogueEvent("items_tweened"); break;
+        case BoardEventKind::IngredientCreated: RaiseDialogueEvent("spawn_stamp"); break;
         case BoardEventKind::NoMoreMatches:
             if (engine::GameObject* banner = noMatchesBanner.Get()) {
                 banner->SetActive(true);

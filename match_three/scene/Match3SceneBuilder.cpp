@@ -62,6 +62,7 @@ void BuildGoalSlot(GameObject* goal, int n) {
     Picture(DialogKit::UiObject("Image", container, {64, 64}), "m3_ingredient_1");
     Picture(DialogKit::UiObject("Char", slot, {70, 70}, {52, 18}), "char_1");
     Counter(slot, "TargetIngr" + id, {90, 36}, {-58, -40}, 26);
+    if (n == 1) DialogKit::UiObject("Coins Panel", slot, {110, 36}, {52, -40});
     GameObject* coin = DialogKit::UiObject("CoinText", slot, {110, 36}, {52, -40});
     auto* coinText = coin->AddComponent<engine::Text>();
     coinText->font = engine::FontFace::Title;
@@ -74,8 +75,11 @@ void BuildGoalSlot(GameObject* goal, int n) {
 void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     GameObject* panel = DialogKit::UiObject("Level Panel", canvas, {250, 540}, {-372, -10});
     Picture(panel, "m3_panel", true);
-    Caption(panel, "Moves Caption", {220, 34}, {0, 228}, 24, "m3_moves");
-    Counter(panel, "Energy Limit", {200, 60}, {0, 186}, 46);
+    // The tutorial's arrow points at the moves ("Total Moves Count Container"),
+    // the drop gauge ("Drop Bar") and the goal's coins ("Coins Panel").
+    GameObject* moves = DialogKit::UiObject("Total Moves Count Container", panel, {220, 100}, {0, 207});
+    Caption(moves, "Moves Caption", {220, 34}, {0, 21}, 24, "m3_moves");
+    Counter(moves, "Energy Limit", {200, 60}, {0, -21}, 46);
     Caption(panel, "Score Caption", {220, 30}, {0, 136}, 22, "m3_score");
     Counter(panel, "Score", {200, 40}, {0, 104}, 30);
 
@@ -87,8 +91,9 @@ void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     level->ingrObject = goal;
 
     // The drop gauge: how close the next stamp is, with two star marks.
-    Caption(panel, "Drop Caption", {220, 28}, {0, -150}, 20, "m3_next_stamp");
-    GameObject* gauge = DialogKit::UiObject("ProgressBar", panel, {200, 26}, {0, -186});
+    GameObject* drop = DialogKit::UiObject("Drop Bar", panel, {220, 70}, {0, -168});
+    Caption(drop, "Drop Caption", {220, 28}, {0, 18}, 20, "m3_next_stamp");
+    GameObject* gauge = DialogKit::UiObject("ProgressBar", drop, {200, 26}, {0, -18});
     Picture(gauge, "m3_gauge_back", true);
     GameObject* fill = DialogKit::UiObject("Fill", gauge, {196, 22});
     auto* fillImage = Picture(fill, "m3_gauge_fill");
@@ -195,10 +200,10 @@ void BuildMatch3Scene() {
     level->view = view;
     level->gameField = field;
 
-    // The tutorial's dark veil sits between the squares and the pieces.
+    // The tutorial's dark veil lies over the board but under the lifted pieces.
     GameObject* veil = DialogKit::UiObject("Tutorial", board, {side, side});
     veil->AddComponent<engine::Image>(engine::Sprite("ui_white"))->color = Color(0, 0, 0, 0.55f);
-    veil->SetSiblingIndex(1);
+    veil->SetSiblingIndex(BoardView::kVeilIndex);
     veil->SetActive(false);
     auto* tutorial = levelObject->AddComponent<match_three::M3TutorialManager>();
     tutorial->tutorial = veil;
