@@ -23,6 +23,11 @@ if(DWELLORY_DEVELOPMENT)
   set_tests_properties(app.match3_tutorial PROPERTIES FIXTURES_SETUP m3_tutorial_data TIMEOUT 400)
   set_tests_properties(app.match3_tutorial_record PROPERTIES FIXTURES_REQUIRED m3_tutorial_data)
 
+  dwellory_app_test(match3_tutorial_german RC 0 CLEAN ${DATA}/m3_tutorial_de
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_tutorial_de
+         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/m3_tutorial.json
+         --script ${M3_SCRIPTS}/tutorial_de.txt)
+
   # A Flower level's three goals share the display.
   dwellory_app_test(match3_three_goals RC 0 CLEAN ${DATA}/m3_goals
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_goals --record ${M3_RECORD}
