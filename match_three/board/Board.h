@@ -33,9 +33,13 @@ struct Square {
     bool IsNone() const { return type == SquareTypes::NONE; }
     bool IsHaveDestroybleObstacle() const { return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING; }
     // Filled by an obstacle: nothing falls into or through it.
-    bool IsFilled() const {
-        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE || type == SquareTypes::THRIVING;
-    }
+    bool IsFilled() const { return HasTypeIn(kFilledTypes); }
+    // A hole or filled: no piece comes here.
+    bool IsClosed() const { return HasTypeIn(kFilledTypes | (1u << static_cast<unsigned>(SquareTypes::NONE))); }
+    static constexpr uint32_t kFilledTypes = (1u << static_cast<unsigned>(SquareTypes::SOLIDBLOCK)) |
+                                             (1u << static_cast<unsigned>(SquareTypes::UNDESTROYABLE)) |
+                                             (1u << static_cast<unsigned>(SquareTypes::THRIVING));
+    bool HasTypeIn(uint32_t types) const { return ((types >> static_cast<unsigned>(type)) & 1u) != 0; }
 };
 
 struct Item {

@@ -136,7 +136,7 @@ CascadeResult Cascade::FallingDown() {
         bool empty = false;
         for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
             const Square& square = board.SquareAt(cell);
-            plain &= !square.IsNone() && !square.IsFilled();
+            plain &= !square.IsClosed();
             thriving |= square.type == SquareTypes::THRIVING;
             empty |= !board.HasItem(cell);
         }

@@ -24,7 +24,7 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         for (int row = maxRows - 1; row >= 0; --row) {
             const int cell = Index(col, row);
             const Square& square = SquareAt(cell);
-            if (square.IsNone() || square.IsFilled() || HasItem(cell)) continue;
+            if (square.IsClosed() || HasItem(cell)) continue;
             if (row >= shadowFrom) continue;
             // The tutorial layout is 8 x 8: a larger board gets random colours outside it.
             const int fixed = (preset && row < 8 && col < 8)
@@ -73,8 +73,10 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
 
     int allowed[32];
     int count = 0;
+    // Without branches: which colours are open is close to random.
     for (int i = 0; i < colorLimit; ++i) {
-        if (i != excluded && !(blocked & (1u << i))) allowed[count++] = i;
+        allowed[count] = i;
+        count += static_cast<int>((i != excluded) & !((blocked >> i) & 1u));
     }
     int color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
     if (color == excluded) color = excluded % kPieceLooks;
