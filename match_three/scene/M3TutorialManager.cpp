@@ -28,6 +28,7 @@ void M3TutorialManager::CheckNewTarget() {
     for (auto [d, cell] : byDistance) items.push_back(b.ItemAt(cell).id);
     if (engine::GameObject* overlay = tutorial.Get()) overlay->SetActive(true);
     if (BoardView* v = level->view.Get()) v->Lift(items, true);
+    if (engine::GameObject* h = hand.Get()) h->SetActive(true);
 }
 
 void M3TutorialManager::DisableTutorial() {
@@ -35,6 +36,7 @@ void M3TutorialManager::DisableTutorial() {
     engine::GameObject* overlay = tutorial.Get();
     if (!overlay || !overlay->activeSelf()) return;
     overlay->SetActive(false);
+    if (engine::GameObject* h = hand.Get()) h->SetActive(false);
     LevelManager* level = LevelManager::THIS.Get();
     if (BoardView* v = level ? level->view.Get() : nullptr) v->Lift(items, false);
     showed = true;

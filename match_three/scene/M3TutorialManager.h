@@ -20,6 +20,7 @@ public:
     static constexpr const char* kTypeName = "M3TutorialManager";
 
     engine::Handle<engine::GameObject> tutorial;  // the overlay
+    engine::Handle<engine::GameObject> hand;      // the sliding hand (HandTutorial)
     std::vector<int> items;                       // piece ids, farthest from the first first
     bool showed = false;
     // The swap being shown, while the highlight is up.

@@ -13,6 +13,7 @@
 #include "match_three/scene/Counter_.h"
 #include "match_three/scene/ProgressBarScript.h"
 #include "match_three/scene/LevelManager.h"
+#include "match_three/scene/HandTutorial.h"
 #include "match_three/scene/M3TutorialManager.h"
 #include "match_three/scene/Match3SceneController.h"
 #include "ui/dialogs/DialogKit.h"
@@ -207,6 +208,12 @@ void BuildMatch3Scene() {
     veil->SetActive(false);
     auto* tutorial = levelObject->AddComponent<match_three::M3TutorialManager>();
     tutorial->tutorial = veil;
+    // Its hand slides along the swap, over everything on the board.
+    GameObject* hand = DialogKit::UiObject("Tutorial Hand", board, {54, 54});
+    Picture(hand, "m3_tutorial_hand");
+    hand->AddComponent<match_three::HandTutorial>()->tutorialManager = tutorial;
+    hand->SetActive(false);
+    tutorial->hand = hand;
     level->tutorial = tutorial;
     controller->m3TutManager = tutorial;
 

@@ -11,6 +11,7 @@
 #include "match_three/kit/KitMenus.h"
 #include "match_three/kit/NicerOutline.h"
 #include "match_three/kit/SoundHolders.h"
+#include "match_three/scene/HandTutorial.h"
 
 namespace match_three {
 namespace {
@@ -126,6 +127,19 @@ TEST(NicerOutline, EightShadowsUnderTheGraphicInTheirOrder) {
     EXPECT_FLOAT_EQ(outline.effectDistance().y, -600);
     EXPECT_FALSE(outline.SetEffectDistance({600, -600}));  // the same value changes nothing
     EXPECT_FALSE(outline.SetUseGraphicAlpha(true));
+}
+
+TEST(HandTutorial, SlidesAlongTheMoveAndArrives) {
+    // 1 / 1.3 of a square at 0.7 squares a second: about 1.1 s a slide.
+    const engine::Vector2 from{0, 0}, to{1 / 1.3f, 0};
+    bool done = true;
+    const engine::Vector2 half = HandTutorial::SlideAt(from, to, 0.55f, HandTutorial::kSpeed, &done);
+    EXPECT_NEAR(half.x, 0.385f, 0.01f);
+    EXPECT_FALSE(done);
+    const engine::Vector2 end = HandTutorial::SlideAt(from, to, 2.0f, HandTutorial::kSpeed, &done);
+    EXPECT_FLOAT_EQ(end.x, to.x);  // held at the end, not past it
+    EXPECT_TRUE(done);
+    EXPECT_TRUE((HandTutorial::SlideAt(from, from, 0, HandTutorial::kSpeed, &done), done));  // no way to go
 }
 
 TEST(SoundHolders, TheFirstHolderStaysUnderTheCameraAndTheSwitchesTurnOver) {
