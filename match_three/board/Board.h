@@ -197,6 +197,9 @@ public:
     // need a refill.
     uint32_t emptiedColumns = 0;
     void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << ColOf(cell)); }
+    // Boards of up to 64 squares: the cells (bit = cell) that the last
+    // GenerateNewItems gave a new piece.
+    uint64_t newCells = 0;
 
 private:
     LevelData level;

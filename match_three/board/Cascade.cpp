@@ -178,7 +178,7 @@ CascadeResult Cascade::FallingDown() {
         board.Wait(0.2f);
         const uint32_t refilled = emptied | board.emptiedColumns;
         board.GenerateNewItems(true, refilled);
-        regeneration.RegenMatches(true, refilled);
+        regeneration.RegenMatches(true, refilled, &board.newCells);
         board.Wait(0.1f);
         // Every piece has landed. A slide needs an empty square that takes pieces.
         // Only refilled columns hold new or falling pieces (every step ends

@@ -125,6 +125,16 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uin
     }
 }
 
+bool Matching::HasRunAmongNew(const Board& board, uint64_t cells) {
+    Planes planes;
+    planes.valid = true;
+    for (; cells != 0; cells &= cells - 1) {
+        const int cell = __builtin_ctzll(cells);
+        AddCell(board.ItemAt(cell), true, cell, planes);
+    }
+    return HasRun(board, planes);
+}
+
 void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns) {
     if (!planes.valid || board.maxCols > 32) {
         BuildPlanes(board, false, planes);

@@ -47,6 +47,9 @@ public:
     // Only the cells of `columns` (bit = column) count.
     static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns = ~0u);
     static bool HasRun(const Board& board, const Planes& planes);
+    // Whether the new pieces among `cells` (bit = cell, boards of up to 64
+    // squares) make a run of their own.
+    static bool HasRunAmongNew(const Board& board, uint64_t cells);
     // Brings valid planes up to date after pieces changed only in `columns`.
     static void UpdatePlanes(const Board& board, Planes& planes, uint32_t columns);
 

@@ -10,6 +10,7 @@ void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
 
 void Board::GenerateNewItems(bool falling, uint32_t columns) {
     const bool preset = !falling && willSetWoodPresetColors && !hasSetPresetColors;
+    newCells = 0;
     for (int col = 0; col < maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
         // IsHaveSolidAbove for the whole column at once: the rows from the
@@ -31,6 +32,7 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
                                   ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
                                   : kNoColor;
             GenItem(cell, falling, fixed);
+            if (cell < 64) newCells |= uint64_t{1} << cell;
         }
     }
     if (!falling) hasSetPresetColors = true;
