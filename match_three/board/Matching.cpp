@@ -140,18 +140,16 @@ void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns
         BuildPlanes(board, false, planes);
         return;
     }
+    // The cells of column 0, shifted to each changed column.
+    uint64_t firstColumn = 0;
+    for (int cell = 0; cell < board.Cells(); cell += board.maxCols) firstColumn |= uint64_t{1} << cell;
     uint64_t changed = 0;
-    for (int col = 0; col < board.maxCols; ++col) {
-        if (!(columns & (1u << col))) continue;
-        for (int cell = col; cell < board.Cells(); cell += board.maxCols) changed |= uint64_t{1} << cell;
-    }
+    const uint32_t everyColumn = board.maxCols >= 32 ? ~0u : (1u << board.maxCols) - 1u;
+    for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) changed |= firstColumn << __builtin_ctz(rest);
     for (uint64_t& p : planes.bits) p &= ~changed;
     for (uint64_t rest = changed; rest != 0; rest &= rest - 1) {
         const int cell = __builtin_ctzll(rest);
-        const Item& item = board.ItemAt(cell);
-        const bool counts = item.id != 0 && !item.IsIngredient() &&
-                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
-        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+        AddCell(board.ItemAt(cell), false, cell, planes);
     }
 }
 
