@@ -3,6 +3,7 @@
 // regeneration and reading a level file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -83,14 +84,21 @@ void BM_MoveWithCascade(benchmark::State& state) {
     board.star1 = 1 << 30;  // never won: the benchmark keeps playing
     board.Limit = 1 << 30;
     Hint hint = controller.CheckPossibleCombines();
-    int64_t accepted = 0;
+    int64_t accepted = 0, steps = 0, destroyed = 0;
     for (auto _ : state) {
         const Square& from = board.SquareAt(hint.moving);
-        accepted += controller.Switching(from.col, from.row, hint.direction).accepted;
+        const SwapResult r = controller.Switching(from.col, from.row, hint.direction);
+        accepted += r.accepted;
+        steps += r.cascade.steps;
+        destroyed += r.cascade.destroyed;
         hint = controller.CheckPossibleCombines();
         if (!hint.found) state.SkipWithError("no move left");
     }
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
+    // What a move costs depends on its cascade: combine steps and pieces per move.
+    state.counters["steps/move"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(std::max<int64_t>(accepted, 1)));
+    state.counters["pieces/move"] =
+        benchmark::Counter(static_cast<double>(destroyed) / static_cast<double>(std::max<int64_t>(accepted, 1)));
 }
 BENCHMARK(BM_MoveWithCascade);
 

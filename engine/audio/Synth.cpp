@@ -92,10 +92,28 @@ SynthRecipe RecipeFor(std::string_view name) {
     return SynthRecipe::Blip;
 }
 
+// The number after the last '_' of a name ("click_3" gives 3), or 0.
+namespace {
+int StepOf(std::string_view name) {
+    const size_t at = name.rfind('_');
+    if (at == std::string_view::npos || at + 1 >= name.size() || at + 3 < name.size()) return 0;
+    int n = 0;
+    for (size_t i = at + 1; i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
+}  // namespace
+
 SynthSound SynthesizeEffect(std::string_view name, int rate) {
     uint32_t h = Hash(name);
     // Variation per name inside one recipe: a few semitones up or down.
     float detune = std::pow(2.0f, float(int(h % 7) - 3) / 12.0f);
+    // Numbered clicks ("click_1" ... "click_7", a cascade's combo steps)
+    // climb by a whole tone each, so a longer combo sounds higher.
+    if (const int step = StepOf(name); step > 0 && RecipeFor(name) == SynthRecipe::Click)
+        detune = std::pow(2.0f, float(2 * (step - 1)) / 12.0f);
     switch (RecipeFor(name)) {
         case SynthRecipe::Click: {
             Builder b(rate, 0.06f);

@@ -58,6 +58,19 @@ void Board::Load(const LevelData& data) {
             }
         }
     }
+    cellCol.assign(static_cast<size_t>(Cells()), 0);
+    cellRow.assign(static_cast<size_t>(Cells()), 0);
+    neighbours.assign(static_cast<size_t>(Cells()), {-1, -1, -1, -1});
+    for (int cell = 0; cell < Cells(); ++cell) {
+        const int col = cell % maxCols, row = cell / maxCols;
+        cellCol[static_cast<size_t>(cell)] = static_cast<uint8_t>(col);
+        cellRow[static_cast<size_t>(cell)] = static_cast<uint8_t>(row);
+        std::array<int, 4>& n = neighbours[static_cast<size_t>(cell)];
+        n[kLeft] = GetSquare(col - 1, row);
+        n[kRight] = GetSquare(col + 1, row);
+        n[kTop] = GetSquare(col, row - 1);
+        n[kBottom] = GetSquare(col, row + 1);
+    }
     squaresArray.assign(static_cast<size_t>(Cells()), Square{});
     itemsArray.assign(static_cast<size_t>(Cells()), Item{});
     destroyAnyway.clear();
@@ -72,15 +85,21 @@ int Board::GetSquare(int col, int row, bool safe) const {
     return Index(col, row);
 }
 
-int Board::GetNeighborLeft(int cell, bool safe) const { return GetSquare(cell % maxCols - 1, cell / maxCols, safe); }
-int Board::GetNeighborRight(int cell, bool safe) const { return GetSquare(cell % maxCols + 1, cell / maxCols, safe); }
-int Board::GetNeighborTop(int cell, bool safe) const { return GetSquare(cell % maxCols, cell / maxCols - 1, safe); }
-int Board::GetNeighborBottom(int cell, bool safe) const { return GetSquare(cell % maxCols, cell / maxCols + 1, safe); }
+// With `safe` an edge gives the square itself, as the clamped coordinates do.
+int Board::Neighbor(int cell, Side side, bool safe) const {
+    const int n = neighbours[static_cast<size_t>(cell)][side];
+    return (n < 0 && safe) ? cell : n;
+}
+int Board::GetNeighborLeft(int cell, bool safe) const { return Neighbor(cell, kLeft, safe); }
+int Board::GetNeighborRight(int cell, bool safe) const { return Neighbor(cell, kRight, safe); }
+int Board::GetNeighborTop(int cell, bool safe) const { return Neighbor(cell, kTop, safe); }
+int Board::GetNeighborBottom(int cell, bool safe) const { return Neighbor(cell, kBottom, safe); }
 
 int Board::GetAllNeghbors(int cell, std::array<int, 4>& out) const {
     int count = 0;
-    for (int n : {GetNeighborBottom(cell), GetNeighborTop(cell), GetNeighborLeft(cell), GetNeighborRight(cell)}) {
-        if (n >= 0) out[static_cast<size_t>(count++)] = n;
+    const std::array<int, 4>& n = neighbours[static_cast<size_t>(cell)];
+    for (const int side : {kBottom, kTop, kLeft, kRight}) {
+        if (n[static_cast<size_t>(side)] >= 0) out[static_cast<size_t>(count++)] = n[static_cast<size_t>(side)];
     }
     return count;
 }

@@ -33,9 +33,13 @@ struct Square {
     bool IsNone() const { return type == SquareTypes::NONE; }
     bool IsHaveDestroybleObstacle() const { return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING; }
     // Filled by an obstacle: nothing falls into or through it.
-    bool IsFilled() const {
-        return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE || type == SquareTypes::THRIVING;
-    }
+    bool IsFilled() const { return HasTypeIn(kFilledTypes); }
+    // A hole or filled: no piece comes here.
+    bool IsClosed() const { return HasTypeIn(kFilledTypes | (1u << static_cast<unsigned>(SquareTypes::NONE))); }
+    static constexpr uint32_t kFilledTypes = (1u << static_cast<unsigned>(SquareTypes::SOLIDBLOCK)) |
+                                             (1u << static_cast<unsigned>(SquareTypes::UNDESTROYABLE)) |
+                                             (1u << static_cast<unsigned>(SquareTypes::THRIVING));
+    bool HasTypeIn(uint32_t types) const { return ((types >> static_cast<unsigned>(type)) & 1u) != 0; }
 };
 
 struct Item {
@@ -73,6 +77,8 @@ public:
     const std::array<uint64_t, 5>& SearchRowOk() const { return searchRowOk; }
     const std::array<uint64_t, 5>& SearchColOk() const { return searchColOk; }
     int Index(int col, int row) const { return col + row * maxCols; }
+    int ColOf(int cell) const { return cellCol[static_cast<size_t>(cell)]; }
+    int RowOf(int cell) const { return cellRow[static_cast<size_t>(cell)]; }
     // -1 off the board; with `safe` the coordinates are clamped into it.
     int GetSquare(int col, int row, bool safe = false) const;
     int GetNeighborLeft(int cell, bool safe = false) const;
@@ -190,7 +196,10 @@ public:
     // column; all bits for boards wider than 32): only those can fall or
     // need a refill.
     uint32_t emptiedColumns = 0;
-    void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << (cell % maxCols)); }
+    void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << ColOf(cell)); }
+    // Boards of up to 64 squares: the cells (bit = cell) that the last
+    // GenerateNewItems gave a new piece.
+    uint64_t newCells = 0;
 
 private:
     LevelData level;
@@ -199,6 +208,12 @@ private:
     uint64_t rowRunStarts = 0;
     std::array<uint64_t, 5> searchRowOk{};
     std::array<uint64_t, 5> searchColOk{};
+    // Per cell, set by Load: the hot paths look these up instead of dividing
+    // by the board width.
+    std::vector<uint8_t> cellCol, cellRow;
+    enum Side { kLeft = 0, kRight = 1, kTop = 2, kBottom = 3 };
+    std::vector<std::array<int, 4>> neighbours;  // -1 off the board
+    int Neighbor(int cell, Side side, bool safe) const;
     int nextItemId = 1;
 
     friend class Cascade;

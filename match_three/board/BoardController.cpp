@@ -36,8 +36,8 @@ SwapResult BoardController::Switching(int col, int row, MoveDirection direction)
     board.dragBlocked = true;
     std::swap(board.ItemAt(from), board.ItemAt(to));
     const Matching matching(board);
-    const int h = static_cast<int>(matching.FindMatchesAround(to).size());
-    const int n = static_cast<int>(matching.FindMatchesAround(from).size());
+    const int h = matching.CountMatchesAround(to);
+    const int n = matching.CountMatchesAround(from);
     const bool draggedIngredient = board.ItemAt(to).IsIngredient();
     const bool otherIngredient = board.ItemAt(from).IsIngredient();
     int matches = h + n;

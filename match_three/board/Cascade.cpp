@@ -77,7 +77,10 @@ bool Cascade::IsPlainColumn(int col) const {
 
 void Cascade::CheckIngredient() {
     if (board.totalIngredientOnBoard <= 0) return;
-    for (const int cell : board.GetBottomRow()) {
+    for (int col = 0; col < board.maxCols; ++col) {
+        // The column's lowest square that is not a hole (as GetBottomRow).
+        int cell = board.Index(col, board.maxRows - 1);
+        while (cell >= 0 && board.SquareAt(cell).IsNone()) cell -= board.maxCols;
         if (cell < 0 || !board.HasItem(cell) || !board.ItemAt(cell).IsIngredient()) continue;
         ++board.philatelistCount;
         if (std::find(board.destroyAnyway.begin(), board.destroyAnyway.end(), cell) == board.destroyAnyway.end())
@@ -121,22 +124,40 @@ CascadeResult Cascade::FallingDown() {
     // Squares only open up during a cascade (an obstacle knocked off), so a
     // column plain at its start stays plain; a stale "not plain" only means
     // the slower passes.
+    // A spreading obstacle only grows where one stood when the cascade began.
+    // Falls and refills only change columns with an empty square: those with
+    // one now, and those where pieces are destroyed or squares open up
+    // (marked as they happen).
     plainColumns = 0;
-    for (int col = 0; col < board.maxCols && col < 32; ++col) plainColumns |= IsPlainColumn(col) ? (1u << col) : 0u;
+    uint32_t gapColumns = board.maxCols > 32 ? ~0u : 0u;
+    bool thriving = false;
+    for (int col = 0; col < board.maxCols; ++col) {
+        bool plain = true;
+        bool empty = false;
+        for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
+            const Square& square = board.SquareAt(cell);
+            plain &= !square.IsClosed();
+            thriving |= square.type == SquareTypes::THRIVING;
+            empty |= !board.HasItem(cell);
+        }
+        if (plain && col < 32) plainColumns |= 1u << col;
+        if (empty && col < 32) gapColumns |= 1u << col;
+    }
     board.dragBlocked = true;
     bool slid = false;
     int combo = 0;
     board.Wait(0.1f);
     const Matching matching(board);
-    // The colour planes of the settled board, built at the end of a step and
-    // read by the next step's combines.
+    // The colour planes of the board, kept up to date column by column and
+    // read by each step's combines.
     Matching::Planes planes;
+    Matching::BuildPlanes(board, false, planes);
     for (int step = 0;; ++step) {
         if (step == kMaxSteps) {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
             break;
         }
-        const int destroyed = DestroyCombines(combo + 1, step == 0 ? nullptr : &planes);
+        const int destroyed = DestroyCombines(combo + 1, &planes);
         if (destroyed > 0) ++combo;
         result.destroyed += destroyed;
         for (const int cell : board.destroyAnyway) {
@@ -149,7 +170,7 @@ CascadeResult Cascade::FallingDown() {
         board.lastDraggedItem = 0;
         if (stepObserver) stepObserver();
         // Only where a piece left can anything fall or need a new piece.
-        const uint32_t emptied = board.emptiedColumns | (step == 0 ? ~0u : 0u);
+        const uint32_t emptied = board.emptiedColumns | (step == 0 ? gapColumns : 0u);
         board.emptiedColumns = 0;
         Fall(emptied);
         if (!slid) board.Wait(0.2f);
@@ -157,15 +178,22 @@ CascadeResult Cascade::FallingDown() {
         board.Wait(0.2f);
         const uint32_t refilled = emptied | board.emptiedColumns;
         board.GenerateNewItems(true, refilled);
-        regeneration.RegenMatches(true, refilled);
+        regeneration.RegenMatches(true, refilled, &board.newCells);
         board.Wait(0.1f);
         // Every piece has landed. A slide needs an empty square that takes pieces.
+        // Only refilled columns hold new or falling pieces (every step ends
+        // with none), and a refilled plain column is full; so the columns
+        // left to look at are those and the ones with holes or obstacles.
         bool gap = false;
-        for (int cell = 0; cell < board.Cells(); ++cell) {
-            Item& item = board.ItemAt(cell);
-            item.falling = false;
-            item.justCreatedItem = false;
-            gap |= item.id == 0 && board.SquareAt(cell).CanGoInto();
+        const uint32_t look = refilled | ~plainColumns;
+        for (int col = 0; col < board.maxCols; ++col) {
+            if (col < 32 && !(look & (1u << col))) continue;
+            for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
+                Item& item = board.ItemAt(cell);
+                item.falling = false;
+                item.justCreatedItem = false;
+                gap |= item.id == 0 && board.SquareAt(cell).CanGoInto();
+            }
         }
         slid = false;
         for (int col = 0; gap && col < board.maxCols; ++col) {
@@ -180,17 +208,17 @@ CascadeResult Cascade::FallingDown() {
         if (!board.destroyAnyway.empty()) slid = true;
         // Pieces changed only in the columns emptied this step and those the
         // falls, refill and slides touched.
-        if (step == 0) {
-            Matching::BuildPlanes(board, false, planes);
-        } else {
-            Matching::UpdatePlanes(board, planes, emptied | board.emptiedColumns);
-        }
+        Matching::UpdatePlanes(board, planes, emptied | board.emptiedColumns);
         const bool runs = planes.valid ? Matching::HasRun(board, planes) : matching.AnyRun();
         if (!runs && !slid) break;
         board.Wait(0.1f);
     }
     result.steps = combo;
-    GrowThrivingBlock();
+    if (thriving) {
+        GrowThrivingBlock();
+    } else {
+        board.thrivingBlockDestroyed = false;
+    }
     if (board.gameStatus() == GameState::Playing) LevelRules::CheckWinLose(board);
     board.dragBlocked = false;
     running = false;

@@ -55,6 +55,8 @@ void Board::DestroyBlock(int cell) {
     // 1.5 s), so a second hit meanwhile strikes the next layer, not this one again.
     const SquareTypes layer = square.block[--square.blockCount];
     square.type = square.blockCount > 0 ? SquareTypes::BLOCK : SquareTypes::EMPTY;
+    // An obstacle knocked off leaves an empty square that pieces fall into.
+    MarkEmptied(cell);
     Emit(BoardEvent{BoardEventKind::LayerRemoved, 0, square.col, square.row, -1, -1, static_cast<int>(layer)});
 }
 

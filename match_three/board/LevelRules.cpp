@@ -13,6 +13,22 @@ LevelPacing LevelRules::Pacing(int p) {
     return pacing;
 }
 
+int LevelRules::GoalsFor(Match3Mode mode) {
+    if (mode == Match3Mode::Material) return 5;
+    if (mode == Match3Mode::Flower) return 3;
+    return 1;
+}
+
+bool LevelRules::MergeEqualIngredientGoals(Board& board) {
+    auto& count = board.ingrCountTarget;
+    auto& kind = board.ingrTarget;
+    if (board.target != Target::INGREDIENT || count[0] <= 0 || count[1] <= 0 || kind[0] != kind[1]) return false;
+    count[0] += count[1];
+    count[1] = 0;
+    kind[1] = Ingredients::None;
+    return true;
+}
+
 int LevelRules::CountTargetBlocks(const LevelData& level) {
     int count = 0;
     for (const SquareBlocks& cell : level.levelSquaresFile) {

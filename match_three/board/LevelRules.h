@@ -31,6 +31,14 @@ public:
     // Target-block layers in the file: block digit 2 counts 1, digit 5 counts 2.
     static int CountTargetBlocks(const LevelData& level);
 
+    // How many goals a level of this kind has: 5 on a Material level, 3 on a
+    // Flower level, otherwise 1.
+    static int GoalsFor(Match3Mode mode);
+
+    // The goal display's merge: two ingredient goals of the same kind become
+    // the first one with both counts. Returns whether they merged.
+    static bool MergeEqualIngredientGoals(Board& board);
+
     static bool IsGoalMet(const Board& board);
 
     // The end test after a cascade: may move the board to PreWinAnimations.

@@ -52,6 +52,29 @@ CellList Matching::FindMatchesAround(int cell, FindSeparating direction, int mat
     return table;
 }
 
+int Matching::CountMatchesAround(int cell) const {
+    if (!board.HasItem(cell)) return 0;
+    const Item& start = board.ItemAt(cell);
+    const int color = start.COLOR;
+    const auto joins = [&](int at) {
+        if (at < 0 || !board.HasItem(at)) return false;
+        const Item& item = board.ItemAt(at);
+        return item.COLOR == color && !item.IsIngredient() && (!board.onlyFalling || item.justCreatedItem);
+    };
+    if (!joins(cell)) return 0;
+    // A straight line never meets a square twice, so no table is needed.
+    const auto line = [&](int (Board::*before)(int, bool) const, int (Board::*after)(int, bool) const) {
+        int count = 1;
+        for (int at = (board.*before)(cell, false); joins(at); at = (board.*before)(at, false)) ++count;
+        for (int at = (board.*after)(cell, false); joins(at); at = (board.*after)(at, false)) ++count;
+        return count;
+    };
+    const int vertical = line(&Board::GetNeighborTop, &Board::GetNeighborBottom);
+    if (vertical >= 3) return vertical;
+    const int horizontal = line(&Board::GetNeighborLeft, &Board::GetNeighborRight);
+    return horizontal >= 3 ? horizontal : 0;
+}
+
 std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches) const {
     std::vector<CellList> found;
     std::vector<char> counted(static_cast<size_t>(board.Cells()), 0);
@@ -68,6 +91,19 @@ std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches
 
 bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
 
+namespace {
+
+// Without branches (which piece counts is close to random on a fresh board):
+// a cell that does not count lands in plane 0 as a zero bit.
+inline void AddCell(const Item& item, bool onlyNew, int cell, Matching::Planes& planes) {
+    const unsigned color = static_cast<unsigned>(item.COLOR);
+    const bool counts = (item.id != 0) & (item.currentType != ItemsTypes::INGREDIENT) &
+                        (!onlyNew | item.justCreatedItem) & (color < static_cast<unsigned>(Board::kPieceLooks));
+    planes.bits[counts ? color : 0u] |= uint64_t{counts} << cell;
+}
+
+}  // namespace
+
 void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns) {
     planes = Planes{};
     if (board.Cells() > 64) return;
@@ -78,20 +114,25 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uin
             if (!(columns & (1u << col))) continue;
             for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
                 const Item& item = board.ItemAt(cell);
-                const bool counts = item.id != 0 && !item.IsIngredient() && (!onlyNew || item.justCreatedItem) &&
-                                    static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
-                planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+                AddCell(item, onlyNew, cell, planes);
             }
         }
         return;
     }
-    // Without branches: a cell that does not count lands in plane 0 as a zero bit.
     for (int cell = 0; cell < board.Cells(); ++cell) {
         const Item& item = board.ItemAt(cell);
-        const bool counts = item.id != 0 && !item.IsIngredient() && (!onlyNew || item.justCreatedItem) &&
-                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
-        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+        AddCell(item, onlyNew, cell, planes);
     }
+}
+
+bool Matching::HasRunAmongNew(const Board& board, uint64_t cells) {
+    Planes planes;
+    planes.valid = true;
+    for (; cells != 0; cells &= cells - 1) {
+        const int cell = __builtin_ctzll(cells);
+        AddCell(board.ItemAt(cell), true, cell, planes);
+    }
+    return HasRun(board, planes);
 }
 
 void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns) {
@@ -99,18 +140,16 @@ void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns
         BuildPlanes(board, false, planes);
         return;
     }
+    // The cells of column 0, shifted to each changed column.
+    uint64_t firstColumn = 0;
+    for (int cell = 0; cell < board.Cells(); cell += board.maxCols) firstColumn |= uint64_t{1} << cell;
     uint64_t changed = 0;
-    for (int col = 0; col < board.maxCols; ++col) {
-        if (!(columns & (1u << col))) continue;
-        for (int cell = col; cell < board.Cells(); cell += board.maxCols) changed |= uint64_t{1} << cell;
-    }
+    const uint32_t everyColumn = board.maxCols >= 32 ? ~0u : (1u << board.maxCols) - 1u;
+    for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) changed |= firstColumn << __builtin_ctz(rest);
     for (uint64_t& p : planes.bits) p &= ~changed;
     for (uint64_t rest = changed; rest != 0; rest &= rest - 1) {
         const int cell = __builtin_ctzll(rest);
-        const Item& item = board.ItemAt(cell);
-        const bool counts = item.id != 0 && !item.IsIngredient() &&
-                            static_cast<unsigned>(item.COLOR) < static_cast<unsigned>(Board::kPieceLooks);
-        planes.bits[counts ? item.COLOR : 0] |= uint64_t{counts} << cell;
+        AddCell(board.ItemAt(cell), false, cell, planes);
     }
 }
 

@@ -20,6 +20,10 @@ public:
     CellList FindMatchesAround(int cell, FindSeparating direction = FindSeparating::NONE, int matches = 3,
                                std::vector<char>* counted = nullptr) const;
 
+    // The size of FindMatchesAround(cell) with the default direction and
+    // length, without building the list (the swap only asks how many).
+    int CountMatchesAround(int cell) const;
+
     // The runs of the board with at least `matches` pieces, columns from the
     // left, each from the top. A piece seen once is not started from again,
     // so the list can miss runs; callers repeat until it is empty.
@@ -43,6 +47,9 @@ public:
     // Only the cells of `columns` (bit = column) count.
     static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns = ~0u);
     static bool HasRun(const Board& board, const Planes& planes);
+    // Whether the new pieces among `cells` (bit = cell, boards of up to 64
+    // squares) make a run of their own.
+    static bool HasRunAmongNew(const Board& board, uint64_t cells);
     // Brings valid planes up to date after pieces changed only in `columns`.
     static void UpdatePlanes(const Board& board, Planes& planes, uint32_t columns);
 

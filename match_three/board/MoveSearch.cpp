@@ -41,8 +41,8 @@ bool HasColor(const Board& board, int cell, int color) {
 
 // The line pattern at target `t`, when all three squares lie on the board.
 bool TryLine(const Board& board, int t, int color, const LinePattern& p, Hint& hint) {
-    const int col = t % board.maxCols;
-    const int row = t / board.maxCols;
+    const int col = board.ColOf(t);
+    const int row = board.RowOf(t);
     const int m = board.GetSquare(col + p.moving.dc, row + p.moving.dr);
     const int a = board.GetSquare(col + p.other1.dc, row + p.other1.dr);
     const int b = board.GetSquare(col + p.other2.dc, row + p.other2.dr);
@@ -62,8 +62,8 @@ bool TryLine(const Board& board, int t, int color, const LinePattern& p, Hint& h
 }
 
 bool TryMiddle(const Board& board, int t, int color, Hint& hint) {
-    const int col = t % board.maxCols;
-    const int row = t / board.maxCols;
+    const int col = board.ColOf(t);
+    const int row = board.RowOf(t);
     std::array<int, 4> found{-1, -1, -1, -1};
     std::array<int, 4> side{};
     int count = 0;
@@ -83,10 +83,10 @@ bool TryMiddle(const Board& board, int t, int color, Hint& hint) {
     MoveDirection direction = MoveDirection::None;
     if (vertical == 2) {
         moving = found[2];
-        direction = (moving % board.maxCols) <= (found[0] % board.maxCols) ? MoveDirection::Right : MoveDirection::Left;
+        direction = board.ColOf(moving) <= board.ColOf(found[0]) ? MoveDirection::Right : MoveDirection::Left;
     } else {
         moving = found[0];
-        direction = (moving / board.maxCols) > row ? MoveDirection::Up : MoveDirection::Down;
+        direction = board.RowOf(moving) > row ? MoveDirection::Up : MoveDirection::Down;
     }
     if (IsWire(board, moving)) return false;
     hint.items = found;

@@ -10,18 +10,29 @@ void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
 
 void Board::GenerateNewItems(bool falling, uint32_t columns) {
     const bool preset = !falling && willSetWoodPresetColors && !hasSetPresetColors;
+    newCells = 0;
     for (int col = 0; col < maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
+        // IsHaveSolidAbove for the whole column at once: the rows from the
+        // first filled square down are shadowed (a new piece changes no square).
+        int shadowFrom = maxRows;
+        for (int row = 0; falling && row < maxRows; ++row) {
+            if (SquareAt(Index(col, row)).IsFilled()) {
+                shadowFrom = row;
+                break;
+            }
+        }
         for (int row = maxRows - 1; row >= 0; --row) {
             const int cell = Index(col, row);
             const Square& square = SquareAt(cell);
-            if (square.IsNone() || square.IsFilled() || HasItem(cell)) continue;
-            if (falling && IsHaveSolidAbove(cell)) continue;
+            if (square.IsClosed() || HasItem(cell)) continue;
+            if (row >= shadowFrom) continue;
             // The tutorial layout is 8 x 8: a larger board gets random colours outside it.
             const int fixed = (preset && row < 8 && col < 8)
                                   ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
                                   : kNoColor;
             GenItem(cell, falling, fixed);
+            if (cell < 64) newCells |= uint64_t{1} << cell;
         }
     }
     if (!falling) hasSetPresetColors = true;
@@ -64,8 +75,10 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
 
     int allowed[32];
     int count = 0;
+    // Without branches: which colours are open is close to random.
     for (int i = 0; i < colorLimit; ++i) {
-        if (i != excluded && !(blocked & (1u << i))) allowed[count++] = i;
+        allowed[count] = i;
+        count += static_cast<int>((i != excluded) & !((blocked >> i) & 1u));
     }
     int color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
     if (color == excluded) color = excluded % kPieceLooks;

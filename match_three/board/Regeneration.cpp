@@ -27,7 +27,7 @@ void Regeneration::DestroyItems(bool withoutEffects) {
     }
 }
 
-void Regeneration::RegenMatches(bool onlyFalling, uint32_t newColumns) {
+void Regeneration::RegenMatches(bool onlyFalling, uint32_t newColumns, const uint64_t* newCells) {
     if (board.gameStatus() == GameState::RegenLevel) board.Wait(0.5f);
     if (onlyFalling) {
         board.onlyFalling = true;
@@ -37,7 +37,12 @@ void Regeneration::RegenMatches(bool onlyFalling, uint32_t newColumns) {
     const Matching matching(board);
     int passes = 0;
     const uint32_t columns = onlyFalling ? newColumns : ~0u;
-    while (Matching::HasRun(board, board.onlyFalling, columns)) {
+    // Only new pieces count while falling, and they change colour in place.
+    const bool amongNew = onlyFalling && newCells != nullptr && board.Cells() <= 64;
+    const auto runs = [&] {
+        return amongNew ? Matching::HasRunAmongNew(board, *newCells) : Matching::HasRun(board, board.onlyFalling, columns);
+    };
+    while (runs()) {
         if (passes++ == maxRecolourPasses) {
             engine::Log::Warning("[LevelManager] runs left after " + std::to_string(maxRecolourPasses) +
                                  " recolour passes: colouring the board run-free");

@@ -18,7 +18,9 @@ public:
     void DestroyItems(bool withoutEffects);
     // Recolours runs until none is left (only among new pieces with
     // `onlyFalling`, which then lie in `newColumns`, bit = column).
-    void RegenMatches(bool onlyFalling, uint32_t newColumns = ~0u);
+    // `newCells` (boards of up to 64 squares): where the new pieces are, when
+    // the caller knows (the cascade, right after its refill).
+    void RegenMatches(bool onlyFalling, uint32_t newColumns = ~0u, const uint64_t* newCells = nullptr);
     // The move search found no move: the board regenerates. After
     // kMaxRegenerationsWithoutMove in a row without a move the level is
     // logged as broken and left as it is (false).

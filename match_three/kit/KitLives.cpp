@@ -30,6 +30,7 @@ void InitScript::ResetForTests() {
     RestLifeTimer = 0;
     DateOfExit.clear();
     CapOfLife = 5;
+    sound = music = false;
 }
 
 bool LifeRefill::CheckPassedTime(double passedSeconds) {

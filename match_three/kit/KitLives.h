@@ -14,6 +14,9 @@ public:
     static inline float RestLifeTimer = 0;  // seconds to the next life; 0 or less: idle
     static inline std::string DateOfExit;
     static inline int CapOfLife = 5;
+    // The kit settings menu's switches (KitSettings).
+    static inline bool sound = false;
+    static inline bool music = false;
 
     // The lives, first lowered to the cap when above it.
     static int GetLife();

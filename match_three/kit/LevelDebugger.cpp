@@ -69,18 +69,4 @@ std::array<int, LevelDebugger::kEntries> LevelDebugger::LoadMap(const std::strin
 
 int BackgroundIndex(int currentLevel) { return static_cast<int>(std::floor(currentLevel / 20.0 - 0.01)); }
 
-HandSlide HandSlide::For(engine::Vector2 piece, engine::Vector2 direction) {
-    HandSlide h;
-    h.startPos = piece + engine::Vector2{0, -0.5f};
-    h.endPos = piece + direction * (1.0f / 1.3f) + engine::Vector2{0, -0.5f};
-    return h;
-}
-
-engine::Vector2 HandSlide::At(float seconds, bool* arrived) const {
-    const float distance = (endPos - startPos).Length();
-    const float frac = distance <= 0 ? 1.0f : seconds * 0.7f / distance;
-    if (arrived) *arrived = frac >= 1.0f;
-    return engine::Vector2::Lerp(startPos, endPos, std::clamp(frac, 0.0f, 1.0f));
-}
-
 }  // namespace match_three

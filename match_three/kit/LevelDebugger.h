@@ -31,12 +31,5 @@ public:
 // The background picture of a level: one per block of twenty levels.
 int BackgroundIndex(int currentLevel);
 
-// The tutorial hand slides at 0.7 units a second from below the hinted
-// piece toward its move; the point after `seconds`, and whether it arrived.
-struct HandSlide {
-    engine::Vector2 startPos, endPos;
-    static HandSlide For(engine::Vector2 piece, engine::Vector2 direction);
-    engine::Vector2 At(float seconds, bool* arrived = nullptr) const;
-};
 
 }  // namespace match_three

@@ -57,6 +57,8 @@ void BoardView::Awake() {
     engine::GameObject* self = gameObject();
     squaresRoot = DialogKit::UiObject("Squares", self, {0, 0});
     piecesRoot = DialogKit::UiObject("Pieces", self, {0, 0});
+    // The tutorial veil goes between these two (kVeilIndex).
+    liftedRoot = DialogKit::UiObject("Lifted", self, {0, 0});
     effectsRoot = DialogKit::UiObject("Effects", self, {0, 0});
     for (int i = 0; i < kLiveExplosions; ++i) {
         engine::GameObject* e = DialogKit::UiObject("ItemExpl", effectsRoot.Get(), {kCell * 1.2f, kCell * 1.2f});
@@ -76,6 +78,7 @@ void BoardView::Clear() {
         if (s) engine::GameObject::Destroy(s.Get());
     pieces.clear();
     squares.clear();
+    liftedSquares.clear();
     dying.clear();
     queue.clear();
     hinted.clear();
@@ -120,6 +123,28 @@ engine::GameObject* BoardView::PieceObject(int id) const {
 }
 
 int BoardView::LiveExplosions() const { return pool.ShowingCount(engine::Time::time); }
+
+void BoardView::Lift(const std::vector<int>& pieceIds, bool lifted) {
+    engine::GameObject* up = liftedRoot.Get();
+    if (!up || !board) return;
+    // The squares are remembered: by the time the highlight goes, the model
+    // may have destroyed the pieces that stood on them.
+    if (!lifted) {
+        for (const auto& h : liftedSquares)
+            if (engine::GameObject* square = h.Get()) square->SetParent(squaresRoot.Get(), false);
+        liftedSquares.clear();
+    }
+    for (int id : pieceIds) {
+        const int cell = lifted ? board->FindItem(id) : -1;
+        const auto it = cell < 0 ? squares.end() : squares.find({board->SquareAt(cell).col, board->SquareAt(cell).row});
+        if (engine::GameObject* square = it == squares.end() ? nullptr : it->second.Get()) {
+            square->SetParent(up, false);
+            square->SetSiblingIndex(0);  // under the lifted pieces
+            liftedSquares.emplace_back(square);
+        }
+        if (engine::GameObject* piece = PieceObject(id)) piece->SetParent(lifted ? up : piecesRoot.Get(), false);
+    }
+}
 
 void BoardView::ShowHint(const std::vector<int>& pieceIds) {
     for (int id : hinted)
@@ -227,11 +252,17 @@ void BoardView::FlyToGoal(const BoardEvent& e) {
     // A copy of the piece flies to the goal display at the left.
     engine::GameObject* o = DialogKit::UiObject("Flying Target", effectsRoot.Get(), {kCell * 0.8f, kCell * 0.8f},
                                                 LocalPointOfCell(e.col, e.row));
-    const auto it = pieces.find(e.item);
+    // A block layer (no piece) flies as a block, an ingredient and a piece in their own looks.
+    const auto it = e.item == 0 ? pieces.end() : pieces.find(e.item);
     const int color = it == pieces.end() ? kNoColor : it->second.color;
-    Picture(o, color >= kIngredientColorBase ? "m3_ingredient_" + std::to_string(color - kIngredientColorBase)
-                                              : "m3_block");
-    const engine::Vector2 goal = goalPoint;
+    std::string sprite = "m3_block";
+    if (color >= kIngredientColorBase) {
+        sprite = "m3_ingredient_" + std::to_string(color - kIngredientColorBase);
+    } else if (color >= 0) {
+        sprite = kLookSprites[static_cast<size_t>((board ? board->LookOf(color) : color) % Board::kPieceLooks)];
+    }
+    Picture(o, sprite);
+    const engine::Vector2 goal = goalPoints[static_cast<size_t>(std::clamp(e.value, 0, kGoalSlots - 1))];
     auto* rt = o->rectTransform();
     engine::Tweens::To<engine::Vector2>([rt] { return rt->anchoredPosition; },
                                         [rt](engine::Vector2 v) {
@@ -289,8 +320,15 @@ void BoardView::Apply(const BoardEvent& e) {
             Floating({0, 0}, "+" + std::to_string(e.value) + " " + engine::Localization::Instance().Translate("energy"),
                      engine::Color::White(), 26);
             break;
-        case BoardEventKind::ComboSound: engine::SoundManager::Instance().PlaySoundFromGroup("click", e.value); break;
-        case BoardEventKind::FoundItemSound: engine::SoundManager::Instance().PlaySound("found_item"); break;
+        case BoardEventKind::ComboSound:
+            // -1: a Material level's own match sound instead of the rising click.
+            if (e.value < 0) {
+                engine::SoundManager::Instance().PlayRandomSoundFromGroup("match_material");
+            } else {
+                engine::SoundManager::Instance().PlaySoundFromGroup("click", e.value);
+            }
+            break;
+        case BoardEventKind::FoundItemSound: engine::SoundManager::Instance().PlayRandomSoundFromGroup("found_item"); break;
         case BoardEventKind::TargetFlight: FlyToGoal(e); break;
         default: break;
     }

@@ -53,17 +53,27 @@ public:
     engine::Vector2 LocalPointOfCell(int col, int row) const;
     // The piece object for a model piece id, or null.
     engine::GameObject* PieceObject(int id) const;
+    // The first-move tutorial: these pieces and their squares rise above the
+    // tutorial veil (which lies over everything else of the board), or sink
+    // back. Sibling index of the veil under the board: kVeilIndex.
+    static constexpr int kVeilIndex = 2;
+    void Lift(const std::vector<int>& pieceIds, bool lifted);
     // The hint: the pieces wiggle; an empty list stops it.
     void ShowHint(const std::vector<int>& pieceIds);
     int LiveExplosions() const;
-    // Where collected pieces fly: the goal slot, in the board's own units
+    // Where collected pieces fly: each goal slot, in the board's own units
     // (design pixels from its centre).
-    engine::Vector2 goalPoint{-540, -14};
+    std::array<engine::Vector2, kGoalSlots> goalPoints = MakeGoalPoints();
 
     void Awake() override;
     void Update() override;
 
 private:
+    static std::array<engine::Vector2, kGoalSlots> MakeGoalPoints() {
+        std::array<engine::Vector2, kGoalSlots> points;
+        points.fill({-540, -14});
+        return points;
+    }
     struct PieceView {
         engine::Handle<engine::GameObject> object;
         engine::Vector2 position;  // local, design pixels
@@ -95,7 +105,8 @@ private:
     int Rows() const;
 
     const Board* board = nullptr;
-    engine::Handle<engine::GameObject> squaresRoot, piecesRoot, effectsRoot;
+    engine::Handle<engine::GameObject> squaresRoot, piecesRoot, liftedRoot, effectsRoot;
+    std::vector<engine::Handle<engine::GameObject>> liftedSquares;
     std::map<std::pair<int, int>, engine::Handle<engine::GameObject>> squares;
     std::map<int, PieceView> pieces;
     std::vector<int> dying;  // ids fading out

@@ -1,79 +1,65 @@
 #include "match_three/scene/HandTutorial.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
-#include "match_three/kit/LevelDebugger.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/LevelManager.h"
 #include "match_three/scene/M3TutorialManager.h"
 
 namespace match_three {
 
-namespace {
-engine::Vector2 DirectionOf(MoveDirection d) {
-    switch (d) {
-        case MoveDirection::Up: return {0, 1};
-        case MoveDirection::Down: return {0, -1};
-        case MoveDirection::Left: return {-1, 0};
-        case MoveDirection::Right: return {1, 0};
+engine::Vector2 HandTutorial::SlideAt(engine::Vector2 start, engine::Vector2 end, float elapsed, float speed,
+                                      bool* done) {
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const float frac = distance > 0 ? elapsed * speed / distance : 1.0f;
+    if (done) *done = frac >= 1;
+    const float t = std::clamp(frac, 0.0f, 1.0f);
+    return {start.x + dx * t, start.y + dy * t};
+}
+
+void HandTutorial::OnEnable() { PrepareAnimateHand(); }
+
+// The hand starts half a square below the moving piece, the way a finger
+// covers what it presses.
+void HandTutorial::PrepareAnimateHand() {
+    waitOneStep = false;
+    startTime = engine::Time::time;
+    M3TutorialManager* tutorial = tutorialManager.Get();
+    LevelManager* level = LevelManager::THIS.Get();
+    BoardView* view = level ? level->view.Get() : nullptr;
+    if (!tutorial || !view || tutorial->move.moving < 0) return;
+    const Board& b = level->GetBoard();
+    const int col = b.ColOf(tutorial->move.moving), row = b.RowOf(tutorial->move.moving);
+    engine::Vector2 step{0, 0};
+    switch (tutorial->move.direction) {
+        case MoveDirection::Up: step = {0, 1}; break;
+        case MoveDirection::Down: step = {0, -1}; break;
+        case MoveDirection::Left: step = {-1, 0}; break;
+        case MoveDirection::Right: step = {1, 0}; break;
         case MoveDirection::None: break;
     }
-    return {0, 0};
-}
-}  // namespace
-
-void HandTutorial::PrepareAnimateHand() {
-    if (M3TutorialManager* t = tutorialManager.Get()) (void)t->GetItemsPositions();
-    StartRoutine(AnimateHand());
+    const engine::Vector2 at = view->LocalPointOfCell(col, row);
+    const float cell = BoardView::kCell;
+    startPos = {at.x, at.y - 0.5f * cell};
+    endPos = {at.x + step.x * cell / 1.3f, at.y + step.y * cell / 1.3f - 0.5f * cell};
 }
 
-bool HandTutorial::Tip(engine::Vector2& piece, engine::Vector2& direction) {
-    const M3TutorialManager* t = tutorialManager.Get();
-    const engine::GameObject* overlay = t ? t->tutorial.Get() : nullptr;
-    if (!overlay || !overlay->activeInHierarchy()) return false;
-    LevelManager* level = LevelManager::THIS.Get();
-    const BoardView* view = level ? level->view.Get() : nullptr;
-    if (!view) return false;
-    // The search's last tip: the level hides its hint while the tutorial
-    // talks, the hand keeps pointing at the move it was shown.
-    if (const Hint* hint = level->ShownHint(); hint && hint->moving >= 0) {
-        tipItem = level->GetBoard().ItemAt(hint->moving).id;
-        tipDirection = DirectionOf(hint->direction);
+void HandTutorial::Update() {
+    if (waitOneStep) {
+        PrepareAnimateHand();
+        return;
     }
-    const engine::GameObject* tip = tipItem ? view->PieceObject(tipItem) : nullptr;
-    if (!tip) return false;
-    piece = tip->rectTransform()->anchoredPosition * (1.0f / BoardView::kCell);
-    direction = tipDirection;
-    return true;
-}
-
-void HandTutorial::ShowPicture(bool shown) {
-    if (auto* image = gameObject()->GetComponent<engine::Image>()) if (image->enabled() != shown) image->SetEnabled(shown);
-}
-
-engine::Routine HandTutorial::AnimateHand() {
-    // Stops with the object (the routine is this component's).
-    for (;;) {
-        engine::Vector2 piece, direction;
-        if (!Tip(piece, direction)) {
-            ShowPicture(false);
-            co_await engine::WaitForFixedUpdate();
-            continue;
-        }
-        ShowPicture(true);
-        const HandSlide slide = HandSlide::For(piece, direction);
-        const double startTime = engine::Time::time;
-        bool arrived = false;
-        while (!arrived) {
-            const engine::Vector2 at = slide.At(static_cast<float>(engine::Time::time - startTime), &arrived);
-            auto* rt = gameObject()->rectTransform();
-            rt->anchoredPosition = at * BoardView::kCell;
-            rt->UpdateLocalPosition();
-            co_await engine::WaitForFixedUpdate();
-        }
-        co_await engine::WaitForFixedUpdate();
+    bool done = false;
+    const engine::Vector2 p = SlideAt(startPos, endPos, engine::Time::time - startTime, kSpeed * BoardView::kCell, &done);
+    if (auto* rt = gameObject()->rectTransform()) {
+        rt->anchoredPosition = p;
+        rt->UpdateLocalPosition();
     }
+    waitOneStep = done;
 }
 
 }  // namespace match_three

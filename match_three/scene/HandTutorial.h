@@ -1,16 +1,10 @@
 #pragma once
-// The tutorial hand: while the first-move tutorial's overlay shows and a
-// hint is up, it slides again and again from below the hinted piece toward
-// its move (the slide itself is HandSlide in ../kit/LevelDebugger.h). It
-// sits in the board's frame, centred like the board, above the pieces.
+// The tutorial hand: while the first-move tutorial shows its swap, a hand
+// slides from the moving piece a little way in the direction of the move,
+// over and over.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/core/Routine.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace match_three {
 
@@ -19,21 +13,22 @@ class M3TutorialManager;
 class HandTutorial : public engine::ComponentOf<HandTutorial> {
 public:
     static constexpr const char* kTypeName = "HandTutorial";
-    static constexpr float speed = 0.7f;  // board squares a second
+    static constexpr float kSpeed = 0.7f;  // squares per second
 
     engine::Handle<M3TutorialManager> tutorialManager;
 
-    void OnEnable() override { PrepareAnimateHand(); }
+    // Where the hand is `elapsed` seconds into a slide from `start` toward
+    // `end` (1 / 1.3 of a square along the move); `done` once it arrived.
+    static engine::Vector2 SlideAt(engine::Vector2 start, engine::Vector2 end, float elapsed, float speed, bool* done);
+
+    void OnEnable() override;
+    void Update() override;
 
 private:
     void PrepareAnimateHand();
-    engine::Routine AnimateHand();
-    // The hinted piece and its move in board squares; false before any hint
-    // or while the tutorial's overlay is off.
-    bool Tip(engine::Vector2& piece, engine::Vector2& direction);
-    int tipItem = 0;  // piece id of the last hinted move
-    engine::Vector2 tipDirection;
-    void ShowPicture(bool shown);
+    engine::Vector2 startPos, endPos;
+    float startTime = 0;
+    bool waitOneStep = false;
 };
 
 }  // namespace match_three

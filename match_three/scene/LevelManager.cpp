@@ -1,5 +1,7 @@
 #include "match_three/scene/LevelManager.h"
 
+#include <algorithm>
+
 #include "content/generated/DialogueEventData.h"
 #include "core/save/SaveManager.h"
 #include "core/utilities/Utilities.h"
@@ -19,6 +21,7 @@
 #include "flow/start/Core.h"
 #include "match_three/board/LevelFileReader.h"
 #include "match_three/board/Matching.h"
+#include "match_three/board/LevelRules.h"
 #include "match_three/kit/KitLives.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/BoostIcon.h"
@@ -79,6 +82,10 @@ void LevelManager::Start() {
             if (LevelManager* m = self.Get()) m->TrySwap(col, row, d);
         };
     }
+    ingrs.clear();
+    if (engine::GameObject* goal = ingrObject.Get())
+        for (int i = 1; i <= kGoalSlots; ++i)
+            if (engine::GameObject* slot = goal->Find("Ingr" + std::to_string(i))) ingrs.emplace_back(slot);
     passLevelCounter = 0;
     SetGameStatus(GameState::PrepareGame);
 }
@@ -156,7 +163,7 @@ void LevelManager::PrepareGame() {
     levelsPlayed = record ? record->currentM3LevelPlayed : 0;
     InitScript::DateOfExit = engine::DateTime::Now().ToGeneralString();
     level = LevelData{};
-    const LevelParseResult read = LevelFileReader::LoadDataFromLocal(levelNumber, level, 1);
+    const LevelParseResult read = LevelFileReader::LoadDataFromLocal(levelNumber, level, LevelRules::GoalsFor(Core::M3GameMode));
     if (!read.ok || !level.levelLoaded) {
         // The reader logged the path and the line; without a level there is
         // nothing to play, so the player goes back to the house.
@@ -170,6 +177,8 @@ void LevelManager::PrepareGame() {
     }
     if (BoardView* v = view.Get()) v->Clear();
     HideHint();
+    GetBoard().mode = Core::M3GameMode;
+    GetBoard().totalTargetsToCollect = LevelRules::GoalsFor(Core::M3GameMode);
     controller->StartLevel(level, levelsPlayed, TutorialDue());
     if (BoardView* v = view.Get()) v->Play(controller->TakeEvents());
     status = GameState::WaitForPopup;
@@ -178,18 +187,87 @@ void LevelManager::PrepareGame() {
 }
 
 void LevelManager::InitTargets() {
-    const Board& b = GetBoard();
+    Board& b = GetBoard();
     engine::GameObject* goal = ingrObject.Get();
     if (!goal) return;
+    goal->SetActive(false);
+    const int goals = std::min(b.totalTargetsToCollect, static_cast<int>(ingrs.size()));
+    for (int j = 0; j < static_cast<int>(ingrs.size()); ++j)
+        if (engine::GameObject* slot = ingrs[static_cast<size_t>(j)].Get()) slot->SetActive(j < goals);
     const bool any = b.ingrCountTarget[0] > 0 || b.ingrCountTarget[1] > 0;
-    goal->SetActive(any || b.targetBlocks > 0);
-    // The customer who wants the stamp: any of the twelve.
-    if (engine::GameObject* who = goal->Find("Ingr1/Char"))
-        if (auto* image = who->GetComponent<engine::Image>())
-            image->sprite = engine::Sprite("char_" + std::to_string(engine::Random::Shared().Range(1, 13)));
-    if (engine::GameObject* coin = goal->Find("Ingr1/CoinText"))
-        if (auto* t = coin->GetComponent<engine::Text>())
-            t->SetText(Utilities::GetIcon("money") + std::to_string((levelsPlayed * 10 + 100) * b.ingrInitialCountTarget[0]));
+    // Target blocks fly to the first slot, so it shows for them too.
+    if (any || b.targetBlocks > 0) goal->SetActive(true);
+    const auto image = [&](int j, const char* path) -> engine::Image* {
+        engine::GameObject* slot = j < static_cast<int>(ingrs.size()) ? ingrs[static_cast<size_t>(j)].Get() : nullptr;
+        engine::GameObject* o = slot ? slot->Find(path) : nullptr;
+        return o ? o->GetComponent<engine::Image>() : nullptr;
+    };
+    if (any && b.target == Target::COLLECT) {
+        // A different flower for each slot.
+        std::vector<int> flowers{1, 2, 3, 4, 5};
+        for (int j = 0; j < goals; ++j) {
+            const int pick = engine::Random::Shared().Range(0, static_cast<int>(flowers.size()));
+            if (engine::Image* i = image(j, "Container/Image"))
+                i->sprite = engine::Sprite("m3_flower_" + std::to_string(flowers[static_cast<size_t>(pick)]));
+            flowers.erase(flowers.begin() + pick);
+        }
+    } else if (any && b.target == Target::INGREDIENT) {
+        LevelRules::MergeEqualIngredientGoals(b);
+        for (int j = 0; j < goals; ++j)
+            if (engine::Image* i = image(j, "Container/Image"))
+                i->sprite = engine::Sprite("m3_ingredient_" + std::to_string(std::max(1, static_cast<int>(b.ingrTarget[static_cast<size_t>(j)]))));
+        // The customer who wants the stamp: any of the twelve.
+        if (engine::Image* who = image(0, "Char"))
+            who->sprite = engine::Sprite("char_" + std::to_string(engine::Random::Shared().Range(1, 13)));
+        engine::GameObject* first = ingrs.empty() ? nullptr : ingrs[0].Get();
+        if (engine::GameObject* coin = first ? first->Find("CoinText") : nullptr)
+            if (auto* t = coin->GetComponent<engine::Text>())
+                t->SetText(Utilities::GetIcon("money") + std::to_string((levelsPlayed * 10 + 100) * b.ingrInitialCountTarget[0]));
+    }
+    if (b.ingrCountTarget[0] == 0 && b.ingrCountTarget[1] > 0 && !ingrs.empty())
+        if (engine::GameObject* first = ingrs[0].Get()) first->SetActive(false);
+    LayoutGoalSlots();
+}
+
+// One goal takes the whole slot, with its customer and coins; several share
+// the room as rows of a picture and a count.
+void LevelManager::LayoutGoalSlots() {
+    std::vector<engine::GameObject*> shown;
+    for (const auto& h : ingrs)
+        if (engine::GameObject* slot = h.Get(); slot && slot->activeSelf()) shown.push_back(slot);
+    const auto place = [](engine::GameObject* parent, const char* path, engine::Vector2 at) {
+        if (engine::GameObject* o = parent->Find(path)) {
+            o->rectTransform()->anchoredPosition = at;
+            o->rectTransform()->UpdateLocalPosition();
+        }
+    };
+    const bool single = shown.size() <= 1;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        engine::GameObject* slot = shown[k];
+        const std::string counter = "TargetIngr" + slot->name.substr(4);
+        auto* rt = slot->rectTransform();
+        rt->sizeDelta = single ? engine::Vector2{220, 150} : engine::Vector2{220, 52};
+        rt->anchoredPosition = single ? engine::Vector2{0, -14} : engine::Vector2{0, 34 - 58 * static_cast<float>(k)};
+        rt->UpdateLocalPosition();
+        place(slot, "Container", single ? engine::Vector2{-58, 18} : engine::Vector2{-50, 0});
+        place(slot, counter.c_str(), single ? engine::Vector2{-58, -40} : engine::Vector2{40, 0});
+        if (engine::GameObject* c = slot->Find("Container")) {
+            const float s = single ? 1.0f : 0.66f;
+            c->transform()->localScale = {s, s, 1};
+        }
+        // The customer and the coins belong to the one stamp goal.
+        const bool extras = single && GetBoard().target == Target::INGREDIENT;
+        if (engine::GameObject* o = slot->Find("Char")) o->SetActive(extras);
+        if (engine::GameObject* o = slot->Find("CoinText")) o->SetActive(extras);
+        if (engine::GameObject* o = slot->Find("Coins Panel")) o->SetActive(extras);
+    }
+    // Collected pieces fly to their slot's picture.
+    BoardView* v = view.Get();
+    if (!v) return;
+    const auto centre = [](engine::GameObject* o) { return o->rectTransform()->WorldRect().center(); };
+    for (size_t j = 0; j < ingrs.size() && j < v->goalPoints.size(); ++j)
+        if (engine::GameObject* slot = ingrs[j].Get())
+            if (engine::GameObject* c = slot->Find("Container")) v->goalPoints[j] = centre(c) - centre(v->gameObject());
 }
 
 void LevelManager::HideHint() {
@@ -309,6 +387,7 @@ void LevelManager::OnBoardEvent(const BoardEvent& e) {
             if (M3TutorialManager* t = tutorial.Get()) t->DisableTutorial();
             break;
         case BoardEventKind::ItemsTweened: RaiseDialogueEvent("items_tweened"); break;
+        case BoardEventKind::IngredientCreated: RaiseDialogueEvent("spawn_stamp"); break;
         case BoardEventKind::NoMoreMatches:
             if (engine::GameObject* banner = noMatchesBanner.Get()) {
                 banner->SetActive(true);

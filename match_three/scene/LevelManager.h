@@ -31,6 +31,7 @@ public:
     static constexpr float kSlideIn = 1.0f;
     static constexpr float kBannerSeconds = 3.0f;
     static constexpr float kCurtainOut = 1.5f;
+    static constexpr int kGoalSlotsShown = 3;  // "Ingr1" to "Ingr3" under ingrObject
 
     static inline engine::Handle<LevelManager> THIS;
 
@@ -43,6 +44,8 @@ public:
     engine::Handle<M3TutorialManager> tutorial;
     engine::Handle<engine::GameObject> gameField, ingrObject, preCompleteBanner, noMatchesBanner;
     engine::Handle<engine::Text> bannerText;
+    // The goal slots found under ingrObject when the level starts.
+    std::vector<engine::Handle<engine::GameObject>> ingrs;
     bool gameFieldUnblockable = false;
     int passLevelCounter = 0;
 
@@ -86,6 +89,7 @@ private:
     void OfferSkip();
     void PrepareGame();
     void InitTargets();
+    void LayoutGoalSlots();
     void RunSearch(bool forced);
     void HideHint();
     void TrySwap(int col, int row, MoveDirection direction);

@@ -14,6 +14,7 @@ void M3TutorialManager::CheckNewTarget() {
     const Hint* hint = level->ShownHint();
     if (!hint) return;
     const Board& b = level->GetBoard();
+    move = *hint;
     items.clear();
     const int first = hint->items[0];
     std::vector<std::pair<int, int>> byDistance;  // (distance, cell)
@@ -26,20 +27,24 @@ void M3TutorialManager::CheckNewTarget() {
     std::stable_sort(byDistance.begin(), byDistance.end(), [](auto a, auto c) { return a.first > c.first; });
     for (auto [d, cell] : byDistance) items.push_back(b.ItemAt(cell).id);
     if (engine::GameObject* overlay = tutorial.Get()) overlay->SetActive(true);
-    if (BoardView* v = level->view.Get())
-        for (int id : items)
-            if (engine::GameObject* o = v->PieceObject(id)) o->transform()->localScale = {1.15f, 1.15f, 1};
+    if (BoardView* v = level->view.Get()) v->Lift(items, true);
+    if (engine::GameObject* h = hand.Get()) h->SetActive(true);
 }
 
 void M3TutorialManager::DisableTutorial() {
     if (showed) return;
-    if (engine::GameObject* overlay = tutorial.Get()) {
-        if (!overlay->activeSelf()) return;
-        overlay->SetActive(false);
-    } else {
-        return;
-    }
+    engine::GameObject* overlay = tutorial.Get();
+    if (!overlay || !overlay->activeSelf()) return;
+    overlay->SetActive(false);
+    if (engine::GameObject* h = hand.Get()) h->SetActive(false);
+    LevelManager* level = LevelManager::THIS.Get();
+    if (BoardView* v = level ? level->view.Get() : nullptr) v->Lift(items, false);
     showed = true;
+}
+
+bool M3TutorialManager::Highlighting() const {
+    const engine::GameObject* overlay = tutorial.Get();
+    return !showed && overlay && overlay->activeSelf() && move.found;
 }
 
 std::vector<engine::Vector3> M3TutorialManager::GetItemsPositions() const {

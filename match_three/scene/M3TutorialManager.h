@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "match_three/board/MoveSearch.h"
 
 namespace engine {
 class GameObject;
@@ -19,8 +20,12 @@ public:
     static constexpr const char* kTypeName = "M3TutorialManager";
 
     engine::Handle<engine::GameObject> tutorial;  // the overlay
+    engine::Handle<engine::GameObject> hand;      // the sliding hand (HandTutorial)
     std::vector<int> items;                       // piece ids, farthest from the first first
     bool showed = false;
+    // The swap being shown, while the highlight is up.
+    Hint move;
+    bool Highlighting() const;
 
     // Highlights the pieces of the current hint once.
     void CheckNewTarget();

@@ -1,30 +1,31 @@
 #include "match_three/scene/Match3Commands.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "economy/DialogueManager.h"
 #include "engine/automation/GameCommands.h"
 #include "flow/start/Core.h"
+#include "match_three/board/Matching.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/LevelManager.h"
+#include "match_three/scene/M3TutorialManager.h"
 
 namespace match_three {
 
 namespace {
 
-engine::GameCommandAction PlayHint(const std::vector<std::string>& args) {
+// The drag that plays `hint` on the board view.
+engine::GameCommandAction DragFor(const Hint& hint) {
     engine::GameCommandAction action;
-    if (!args.empty()) {
-        action.failure = "play-hint takes no arguments";
-        return action;
-    }
     LevelManager* level = LevelManager::THIS.Get();
-    const Hint* hint = level ? level->ShownHint() : nullptr;
     BoardView* view = level ? level->view.Get() : nullptr;
-    if (!hint || !view || hint->moving < 0) return action;
+    if (!view || hint.moving < 0) return action;
     const Board& b = level->GetBoard();
-    const int col = hint->moving % b.maxCols, row = hint->moving / b.maxCols;
+    const int col = b.ColOf(hint.moving), row = b.RowOf(hint.moving);
     int toCol = col, toRow = row;
-    switch (hint->direction) {
+    switch (hint.direction) {
         case MoveDirection::Up: --toRow; break;
         case MoveDirection::Down: ++toRow; break;
         case MoveDirection::Left: --toCol; break;
@@ -37,7 +38,82 @@ engine::GameCommandAction PlayHint(const std::vector<std::string>& args) {
     return action;
 }
 
-// Waits until the hint shows, or the level is over (nothing left to hint).
+// While a dialogue line waits for its trigger the hint stays hidden, yet the
+// player may play: the bot then looks for a move on the settled board itself.
+bool SettledUnderDialogue(LevelManager& level) {
+    Core* core = Singleton<Core>::Instance();
+    const DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+    const BoardView* view = level.view.Get();
+    return dialogue && dialogue->IsShowing() && view && !view->Busy() && level.gameStatus() == GameState::Playing &&
+           !level.GetBoard().dragBlocked;
+}
+
+engine::GameCommandAction PlayHint(const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        engine::GameCommandAction action;
+        action.failure = "play-hint takes no arguments";
+        return action;
+    }
+    LevelManager* level = LevelManager::THIS.Get();
+    if (!level) return {};
+    if (const Hint* hint = level->ShownHint()) return DragFor(*hint);
+    if (!SettledUnderDialogue(*level)) return {};
+    const Hint move = MoveSearch::CheckPossibleCombines(level->GetBoard());
+    return move.found ? DragFor(move) : engine::GameCommandAction{};
+}
+
+// The swap the first-move tutorial lifts above its veil (the hint itself
+// stays hidden while the dialogue shows).
+engine::GameCommandAction PlayTutorialMove(const std::vector<std::string>& args) {
+    engine::GameCommandAction action;
+    LevelManager* level = LevelManager::THIS.Get();
+    const M3TutorialManager* tutorial = level ? level->tutorial.Get() : nullptr;
+    if (!args.empty())
+        action.failure = "play-tutorial-move takes no arguments";
+    else if (!tutorial || !tutorial->Highlighting())
+        action.failure = "no first-move tutorial is showing a swap";
+    else
+        action = DragFor(tutorial->move);
+    return action;
+}
+
+// The bot's way to bring stamps down: of all the swaps that make a run, the
+// one lowest on the board (the first in search order among equals). Plays
+// once the hint shows or the board has settled under a dialogue.
+engine::GameCommandAction PlayLowMove(const std::vector<std::string>& args) {
+    engine::GameCommandAction action;
+    if (!args.empty()) {
+        action.failure = "play-low-move takes no arguments";
+        return action;
+    }
+    LevelManager* level = LevelManager::THIS.Get();
+    if (!level || (!level->ShownHint() && !SettledUnderDialogue(*level))) return action;
+    Board trial = level->GetBoard();
+    trial.recordEvents = false;
+    const Matching matching(trial);
+    Hint best;
+    int bestRow = -1;
+    for (int cell = 0; cell < trial.Cells(); ++cell) {
+        for (const MoveDirection d : {MoveDirection::Right, MoveDirection::Down}) {
+            const int other = d == MoveDirection::Right ? trial.GetNeighborRight(cell) : trial.GetNeighborBottom(cell);
+            if (other < 0 || !trial.HasItem(cell) || !trial.HasItem(other)) continue;
+            if (trial.SquareAt(cell).type == SquareTypes::WIREBLOCK || trial.SquareAt(other).type == SquareTypes::WIREBLOCK)
+                continue;
+            std::swap(trial.ItemAt(cell), trial.ItemAt(other));
+            const bool run = matching.CountMatchesAround(cell) > 0 || matching.CountMatchesAround(other) > 0;
+            std::swap(trial.ItemAt(cell), trial.ItemAt(other));
+            if (!run || trial.RowOf(other) <= bestRow) continue;
+            bestRow = trial.RowOf(other);
+            best.found = true;
+            best.moving = cell;
+            best.direction = d;
+        }
+    }
+    return best.found ? DragFor(best) : action;
+}
+
+// Waits until the hint shows, the board settles under a dialogue (which
+// keeps the hint hidden), or the level is over (nothing left to hint).
 engine::GameCommandAction WaitForHint(const std::vector<std::string>& args) {
     engine::GameCommandAction action;
     char* end = nullptr;
@@ -47,27 +123,36 @@ engine::GameCommandAction WaitForHint(const std::vector<std::string>& args) {
         return action;
     }
     action.untilSeconds = seconds;
-    action.untilWhat = "a hint or the level's end";
+    action.untilWhat = "a hint, a dialogue line or the level's end";
     action.until = [] {
         LevelManager* level = LevelManager::THIS.Get();
         if (!level) return false;
         const GameState s = level->gameStatus();
-        return level->ShownHint() != nullptr || s == GameState::PreWinAnimations || s == GameState::Win;
+        return level->ShownHint() != nullptr || SettledUnderDialogue(*level) || s == GameState::PreWinAnimations ||
+               s == GameState::Win;
     };
     return action;
 }
 
 // Opens the level without the curtain's tap (scripts cannot pass that tap
-// yet); the level sequence opens the same scene.
+// yet); the level sequence opens the same scene. An optional kind of level
+// ("drop", "flower" or "material") shows the other goal displays.
 engine::GameCommandAction StartLevel(const std::vector<std::string>& args) {
     engine::GameCommandAction action;
     Core* core = Singleton<Core>::Instance();
-    if (!args.empty())
-        action.failure = "start-match3 takes no arguments";
-    else if (!core)
+    static const std::vector<std::pair<std::string, Match3Mode>> kinds{
+        {"drop", Match3Mode::Drop}, {"flower", Match3Mode::Flower}, {"material", Match3Mode::Material}};
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) {
+        return !args.empty() && k.first == args[0];
+    });
+    if (args.size() > 1 || (args.size() == 1 && kind == kinds.end())) {
+        action.failure = "start-match3 takes at most the kind of level: drop, flower or material";
+    } else if (!core) {
         action.failure = "no central object";
-    else
+    } else {
+        if (kind != kinds.end()) Core::M3GameMode = kind->second;
         core->LoadScene(SceneID::Match3Scene, {}, {}, true, false);
+    }
     return action;
 }
 
@@ -77,6 +162,8 @@ engine::GameCommandAction StartLevel(const std::vector<std::string>& args) {
 
 void RegisterMatch3Commands() {
     engine::GameCommands::Register("play-hint", match_three::PlayHint);
+    engine::GameCommands::Register("play-low-move", match_three::PlayLowMove);
+    engine::GameCommands::Register("play-tutorial-move", match_three::PlayTutorialMove);
     engine::GameCommands::Register("start-match3", match_three::StartLevel);
     engine::GameCommands::Register("wait-for-hint", match_three::WaitForHint);
 }

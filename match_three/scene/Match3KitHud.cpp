@@ -11,10 +11,8 @@
 #include "match_three/kit/BoardLayout.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/BoostIcon.h"
-#include "match_three/scene/HandTutorial.h"
 #include "match_three/scene/HintRefillManager.h"
 #include "match_three/scene/LevelManager.h"
-#include "match_three/scene/M3TutorialManager.h"
 #include "match_three/scene/MovesLabel.h"
 #include "ui/dialogs/DialogKit.h"
 
@@ -143,13 +141,6 @@ void BuildMovesLabel(GameObject* panel) {
                                            energy->rectTransform()->anchoredPosition + engine::Vector2{-78, 0});
     Picture(icon, "m3kit_moves_icon");
     icon->AddComponent<MovesLabel>()->sprites = {engine::Sprite("m3kit_moves_icon"), engine::Sprite("m3kit_time_icon")};
-}
-
-void BuildTutorialHand(GameObject* field, M3TutorialManager* tutorial) {
-    GameObject* hand = DialogKit::UiObject("Tutorial Hand", field, {56, 56});
-    Picture(hand, "m3kit_hand")->SetEnabled(false);
-    auto* h = hand->AddComponent<HandTutorial>();
-    h->tutorialManager = engine::Handle<M3TutorialManager>(tutorial);
 }
 
 namespace {

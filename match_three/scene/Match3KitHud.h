@@ -8,7 +8,6 @@ class GameObject;
 namespace match_three {
 
 class LevelManager;
-class M3TutorialManager;
 
 // Every booster in two columns right of the board (stock 0 and a lock for
 // the kinds this game's pieces do not answer to).
@@ -22,7 +21,5 @@ void BuildMovesLabel(engine::GameObject* panel);
 // the pieces' colours in "levelstate.txt" of the data folder's LevelDebugger
 // folder and paint them back.
 void BuildLevelDebugger(engine::GameObject* canvas);
-// The tutorial hand over the board's pieces (`field` holds the board).
-void BuildTutorialHand(engine::GameObject* field, M3TutorialManager* tutorial);
 
 }  // namespace match_three

@@ -12,6 +12,7 @@
 #include "match_three/scene/Counter_.h"
 #include "match_three/scene/ProgressBarScript.h"
 #include "match_three/scene/LevelManager.h"
+#include "match_three/scene/HandTutorial.h"
 #include "match_three/scene/M3TutorialManager.h"
 #include "match_three/scene/Match3KitHud.h"
 #include "match_three/scene/Match3SceneController.h"
@@ -53,24 +54,16 @@ engine::Text* Counter(GameObject* parent, const std::string& name, Vector2 size,
     return t;
 }
 
-void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
-    GameObject* panel = DialogKit::UiObject("Level Panel", canvas, {250, 540}, {-372, -10});
-    Picture(panel, "m3_panel", true);
-    Caption(panel, "Moves Caption", {220, 34}, {0, 228}, 24, "m3_moves");
-    Counter(panel, "Energy Limit", {200, 60}, {0, 186}, 46);
-    Caption(panel, "Score Caption", {220, 30}, {0, 136}, 22, "m3_score");
-    Counter(panel, "Score", {200, 40}, {0, 104}, 30);
-    match_three::BuildMovesLabel(panel);
-
-    // The goal: a stamp to bring down, the customer who wants it, its coins.
-    GameObject* goal = DialogKit::UiObject("IngrObject", panel, {230, 190}, {0, -30});
-    Caption(goal, "Goal Caption", {220, 30}, {0, 78}, 22, "m3_goal");
-    GameObject* slot = DialogKit::UiObject("Ingr1", goal, {220, 150}, {0, -14});
+// Slot "Ingr<n>"; the level lays the shown slots out (LevelManager::InitTargets).
+void BuildGoalSlot(GameObject* goal, int n) {
+    const std::string id = std::to_string(n);
+    GameObject* slot = DialogKit::UiObject("Ingr" + id, goal, {220, 150}, {0, -14});
     Picture(slot, "m3_goal_slot", true);
     GameObject* container = DialogKit::UiObject("Container", slot, {70, 70}, {-58, 18});
     Picture(DialogKit::UiObject("Image", container, {64, 64}), "m3_ingredient_1");
     Picture(DialogKit::UiObject("Char", slot, {70, 70}, {52, 18}), "char_1");
-    Counter(slot, "TargetIngr1", {90, 36}, {-58, -40}, 26);
+    Counter(slot, "TargetIngr" + id, {90, 36}, {-58, -40}, 26);
+    if (n == 1) DialogKit::UiObject("Coins Panel", slot, {110, 36}, {52, -40});
     GameObject* coin = DialogKit::UiObject("CoinText", slot, {110, 36}, {52, -40});
     auto* coinText = coin->AddComponent<engine::Text>();
     coinText->font = engine::FontFace::Title;
@@ -78,11 +71,31 @@ void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     coinText->color = Color::RGBA8(255, 214, 64);
     coinText->outline = {2, DialogKit::kTitleOutline};
     coinText->wrap = false;
+}
+
+void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
+    GameObject* panel = DialogKit::UiObject("Level Panel", canvas, {250, 540}, {-372, -10});
+    Picture(panel, "m3_panel", true);
+    // The tutorial's arrow points at the moves ("Total Moves Count Container"),
+    // the drop gauge ("Drop Bar") and the goal's coins ("Coins Panel").
+    GameObject* moves = DialogKit::UiObject("Total Moves Count Container", panel, {220, 100}, {0, 207});
+    Caption(moves, "Moves Caption", {220, 34}, {0, 21}, 24, "m3_moves");
+    Counter(moves, "Energy Limit", {200, 60}, {0, -21}, 46);
+    Caption(panel, "Score Caption", {220, 30}, {0, 136}, 22, "m3_score");
+    Counter(panel, "Score", {200, 40}, {0, 104}, 30);
+    match_three::BuildMovesLabel(panel);
+
+    // The goals: up to three slots, each a picture of what to bring down and
+    // its count; the first also shows the customer who wants it and the coins.
+    GameObject* goal = DialogKit::UiObject("IngrObject", panel, {230, 190}, {0, -30});
+    Caption(goal, "Goal Caption", {220, 30}, {0, 78}, 22, "m3_goal");
+    for (int i = 1; i <= match_three::LevelManager::kGoalSlotsShown; ++i) BuildGoalSlot(goal, i);
     level->ingrObject = goal;
 
     // The drop gauge: how close the next stamp is, with two star marks.
-    Caption(panel, "Drop Caption", {220, 28}, {0, -150}, 20, "m3_next_stamp");
-    GameObject* gauge = DialogKit::UiObject("ProgressBar", panel, {200, 26}, {0, -186});
+    GameObject* drop = DialogKit::UiObject("Drop Bar", panel, {220, 70}, {0, -168});
+    Caption(drop, "Drop Caption", {220, 28}, {0, 18}, 20, "m3_next_stamp");
+    GameObject* gauge = DialogKit::UiObject("ProgressBar", drop, {200, 26}, {0, -18});
     Picture(gauge, "m3_gauge_back", true);
     GameObject* fill = DialogKit::UiObject("Fill", gauge, {196, 22});
     auto* fillImage = Picture(fill, "m3_gauge_fill");
@@ -138,10 +151,13 @@ void BuildButtons(GameObject* canvas, match_three::LevelManager* level, match_th
 }  // namespace
 
 void BuildMatch3Scene() {
-    // The combo clicks rise with each step of a cascade.
+    // The combo clicks rise with each step of a cascade (numbered clicks
+    // climb in pitch); a Material level matches with its own sounds.
     engine::SoundManager& sounds = engine::SoundManager::Instance();
     if (!sounds.Group("click"))
         sounds.RegisterGroup("click", {"click_1", "click_2", "click_3", "click_4", "click_5", "click_6", "click_7"});
+    if (!sounds.Group("match_material")) sounds.RegisterGroup("match_material", {"match_material_a", "match_material_b"});
+    if (!sounds.Group("found_item")) sounds.RegisterGroup("found_item", {"found_item"});
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
@@ -167,23 +183,23 @@ void BuildMatch3Scene() {
     level->view = view;
     level->gameField = field;
 
-    // The tutorial's dark veil sits between the squares and the pieces.
+    // The tutorial's dark veil lies over the board but under the lifted pieces.
     GameObject* veil = DialogKit::UiObject("Tutorial", board, {side, side});
     veil->AddComponent<engine::Image>(engine::Sprite("ui_white"))->color = Color(0, 0, 0, 0.55f);
-    veil->SetSiblingIndex(1);
+    veil->SetSiblingIndex(BoardView::kVeilIndex);
     veil->SetActive(false);
     auto* tutorial = levelObject->AddComponent<match_three::M3TutorialManager>();
     tutorial->tutorial = veil;
+    // Its hand slides along the swap, over everything on the board.
+    GameObject* hand = DialogKit::UiObject("Tutorial Hand", board, {54, 54});
+    Picture(hand, "m3_tutorial_hand");
+    hand->AddComponent<match_three::HandTutorial>()->tutorialManager = tutorial;
+    hand->SetActive(false);
+    tutorial->hand = hand;
     level->tutorial = tutorial;
     controller->m3TutManager = tutorial;
-    match_three::BuildTutorialHand(field, tutorial);
 
     BuildDisplay(levelObject, level);
-    // The stamp flies from the board to the goal's picture.
-    if (GameObject* stamp = levelObject->Find("Level Panel/IngrObject/Ingr1/Container")) {
-        const auto centre = [](GameObject* o) { return o->rectTransform()->WorldRect().center(); };
-        view->goalPoint = centre(stamp) - centre(board);
-    }
     BuildBanners(root, level);
     BuildButtons(root, level, controller);
 }

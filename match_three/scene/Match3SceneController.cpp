@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "flow/start/Core.h"
 #include "flow/start/Settings.h"
+#include "match_three/scene/BoardView.h"
 #include "match_three/scene/LevelManager.h"
 #include "match_three/scene/M3TutorialManager.h"
 #include "ui/WindowManager.h"
@@ -84,7 +85,11 @@ void Match3SceneController::OnCheatButtonClick(const std::string& name) {
 
 void Match3SceneController::OnDialogueEventTriggered(const std::string& name) {
     if (name != "items_matched") return;
-    if (LevelManager* level = LevelManager::THIS.Get()) level->gameFieldUnblockable = false;
+    LevelManager* level = LevelManager::THIS.Get();
+    if (!level) return;
+    level->gameFieldUnblockable = false;
+    Core* core = Singleton<Core>::Instance();
+    if (BoardView* v = level->view.Get(); v && core) core->RemoveUnblockableObject(v->gameObject());
 }
 
 void Match3SceneController::OnDialogueActionTriggered(const std::string& name) {
@@ -94,6 +99,9 @@ void Match3SceneController::OnDialogueActionTriggered(const std::string& name) {
         level->ForcedSearch();
         if (M3TutorialManager* t = m3TutManager.Get()) t->CheckNewTarget();
         level->gameFieldUnblockable = true;
+        // The board is drawn on the canvas, so its touches must pass the blocker.
+        Core* core = Singleton<Core>::Instance();
+        if (BoardView* v = level->view.Get(); v && core) core->SetUnblockableObject(v->gameObject());
     } else if (name == "unblock") {
         if (Core* core = Singleton<Core>::Instance()) {
             core->ClearUnblockableObjects();

@@ -65,20 +65,6 @@ engine::GameObject* BuildWLevelComplete(engine::GameObject* parent) {
     return w.root;
 }
 
-engine::GameObject* BuildWPauseGame(engine::GameObject* parent) {
-    DialogKit::WindowParts w = DialogKit::BuildWindow("WPauseGame", parent, {480, 300});
-    w.root->AddComponent<WPauseGame>();
-    DialogKit::SetFixedText(w.title, Tr("pause_title"));
-    w.title->gameObject()->AddComponent<engine::LocalizedText>("pause_title");
-    engine::GameObject* box = DialogKit::UiObject("Message", w.background, {400, 110}, {0, 30});
-    DialogKit::Label(box, "Text", 24, DialogKit::kBrownText, "pause_info");
-    DialogKit::MakeCloseButton(w);
-    engine::GameObject* actions = DialogKit::MakeActionButtons(w);
-    DialogKit::MakeButton(actions, "decor", "m3_back_to_house", {-110, 0}, DialogKit::ButtonStyle::Blue, {200, 66});
-    DialogKit::MakeButton(actions, "continue", "pause_continue", {110, 0}, DialogKit::ButtonStyle::Green, {200, 66});
-    return w.root;
-}
-
 engine::GameObject* BuildWBoosterInfo(engine::GameObject* parent) {
     DialogKit::WindowParts w = DialogKit::BuildWindow("WBoosterInfo", parent, {520, 320});
     w.root->AddComponent<WBoosterInfo>();
@@ -146,22 +132,6 @@ void WLevelComplete::OnLevelCompleteAnimationCompleted() {
 
 }  // namespace Windows::M3
 
-void WPauseGame::Awake() {
-    RegisterMessage("OnWindowOpened", [](const std::any&) { engine::Time::timeScale = 0; });
-    RegisterMessage("OnWindowClosed", [](const std::any&) { engine::Time::timeScale = 1; });
-}
-
-void WPauseGame::OnButtonClick(const std::string& name) {
-    PlayClick();
-    if (name == "continue" || name == "close") {
-        engine::Time::timeScale = 1;
-        CloseOwnWindow(this);
-    } else if (name == "decor") {
-        engine::Time::timeScale = 1;
-        if (Core* core = Singleton<Core>::Instance()) core->LoadScene(SceneID::DecorScene, {}, {}, true, false);
-    }
-}
-
 void WBoosterInfo::OnButtonClick(const std::string& name) {
     PlayClick();
     if (name == "ok" || name == "close") CloseOwnWindow(this);
@@ -170,8 +140,4 @@ void WBoosterInfo::OnButtonClick(const std::string& name) {
 void RegisterMatch3Templates() {
     engine::Resources::RegisterTemplate("Windows/M3/WLevelComplete", BuildWLevelComplete);
     engine::Resources::RegisterTemplate("Windows/M3/WBoosterInfo", BuildWBoosterInfo);
-    // Until the hidden-object scene brings the game's pause window, the
-    // match-three level has this one under the same path.
-    if (!engine::Resources::HasTemplate("Windows/AllScene/WPauseGame"))
-        engine::Resources::RegisterTemplate("Windows/AllScene/WPauseGame", BuildWPauseGame);
 }

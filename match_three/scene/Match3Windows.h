@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the match-three scene: the results, the pause window and
-// the booster information.
+// The windows of the match-three scene: the results and the booster
+// information (the pause window is the game's shared one).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -37,15 +37,6 @@ public:
 };
 
 }  // namespace Windows::M3
-
-// "AllScene/WPauseGame": the game holds still until the player goes on or
-// goes back to the house.
-class WPauseGame : public engine::ComponentOf<WPauseGame>, public engine::IButtonClickReceiver {
-public:
-    static constexpr const char* kTypeName = "WPauseGame";
-    void OnButtonClick(const std::string& name) override;
-    void Awake() override;
-};
 
 // "M3/WBoosterInfo": what the boosters do.
 class WBoosterInfo : public engine::ComponentOf<WBoosterInfo>, public engine::IButtonClickReceiver {

@@ -30,6 +30,28 @@ if(DWELLORY_DEVELOPMENT)
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_hand
          --record ${CMAKE_CURRENT_SOURCE_DIR}/records/four_levels_m3_tutorial_due.json
          --script ${M3_SCRIPTS}/tutorial_hand.txt)
+  # A new match-three player meets the first-move tutorial: the bot plays its
+  # one swap, the lines run to their end, the level to its results, and the
+  # record has dialogue 5 (the match-three tutorial) shown.
+  dwellory_app_test(match3_tutorial RC 0 CLEAN ${DATA}/m3_tutorial
+    ARGS --headless --fixed-step --frames 60000 --data-dir ${DATA}/m3_tutorial
+         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/m3_tutorial.json
+         --script ${M3_SCRIPTS}/first_move_tutorial.txt)
+  dwellory_app_test(match3_tutorial_record RC 0
+    OUTPUT "\"dialogueShowed\":" "true,true,true,true,true,true,false,false,false,false" "\"currentM3LevelPlayed\":1"
+    ARGS --data-dir ${DATA}/m3_tutorial --dump-record)
+  set_tests_properties(app.match3_tutorial PROPERTIES FIXTURES_SETUP m3_tutorial_data TIMEOUT 400)
+  set_tests_properties(app.match3_tutorial_record PROPERTIES FIXTURES_REQUIRED m3_tutorial_data)
+
+  dwellory_app_test(match3_tutorial_german RC 0 CLEAN ${DATA}/m3_tutorial_de
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_tutorial_de
+         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/m3_tutorial.json
+         --script ${M3_SCRIPTS}/tutorial_de.txt)
+
+  # A Flower level's three goals share the display.
+  dwellory_app_test(match3_three_goals RC 0 CLEAN ${DATA}/m3_goals
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_goals --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/three_goals.txt)
 
   # The skip counts the level and saves; no coins, no match-three win.
   dwellory_app_test(match3_skip RC 0 CLEAN ${DATA}/m3_skip

@@ -33,7 +33,7 @@ if(DWELLORY_DEVELOPMENT)
     # The first customer alone came in, and the timer has not started.
     RUN "left=10 served=0 found=1 coins=0.00 timeLeft=0.00" "customer 1 char=9 queued"
     RECORD "\"dialogueShowed\":[true,true,false,false,false,false,false,false,false,false]"
-    "\"currentLevelPlayed\":2" "\"totalCoins\":346.0")
+    "\"currentLevelPlayed\":2" "\"totalCoins\":350.0")
   # Decor_Tutorial_1 with its first purchase (the floor, 100 coins), then
   # HOG_Tutorial_2 on level 2 and the first loose coin's line.
   tutorial_app_test(tutorial_level2 tutorial_level2.json RECORD "\"dialogueShowed\":[true,true,true,true,true,false,false,false,false,false]"

@@ -38,6 +38,37 @@ TEST(LevelRules, PrepareGameRewritesTheFilesLimitAndGoal) {
     EXPECT_EQ(board.gameStatus(), GameState::Playing);
 }
 
+TEST(LevelRules, GoalsByKindOfLevelAndTheMergeOfEqualIngredientGoals) {
+    EXPECT_EQ(LevelRules::GoalsFor(Match3Mode::Drop), 1);
+    EXPECT_EQ(LevelRules::GoalsFor(Match3Mode::Flower), 3);
+    EXPECT_EQ(LevelRules::GoalsFor(Match3Mode::Material), 5);
+
+    struct Case {
+        Target target;
+        int count0, count1;
+        Ingredients kind1;
+        bool merges;
+    };
+    const Case cases[] = {
+        {Target::INGREDIENT, 3, 2, Ingredients::Ingredient1, true},
+        {Target::INGREDIENT, 3, 2, Ingredients::Ingredient2, false},  // different kinds stay two goals
+        {Target::INGREDIENT, 3, 0, Ingredients::Ingredient1, false},  // only one goal wants pieces
+        {Target::COLLECT, 3, 2, Ingredients::Ingredient1, false},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.target = c.target;
+        board.ingrCountTarget[0] = c.count0;
+        board.ingrCountTarget[1] = c.count1;
+        board.ingrTarget[0] = Ingredients::Ingredient1;
+        board.ingrTarget[1] = c.kind1;
+        EXPECT_EQ(LevelRules::MergeEqualIngredientGoals(board), c.merges);
+        EXPECT_EQ(board.ingrCountTarget[0], c.merges ? 5 : c.count0);
+        EXPECT_EQ(board.ingrCountTarget[1], c.merges ? 0 : c.count1);
+        EXPECT_EQ(board.ingrTarget[1], c.merges ? Ingredients::None : c.kind1);
+    }
+}
+
 TEST(LevelRules, RewardIsPaidTwice) {
     struct Case {
         int p, initial, left, onBoard;

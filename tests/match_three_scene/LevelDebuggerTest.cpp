@@ -40,17 +40,10 @@ TEST(LevelDebugger, LinesStartRowsAndAnEditedFileCannotWritePastTheEntries) {
     EXPECT_EQ(odd[3], 7);
 }
 
-TEST(KitBoard, BackgroundByTwentiesAndTheHandsSlide) {
+TEST(KitBoard, BackgroundByTwenties) {
     EXPECT_EQ(BackgroundIndex(1), 0);
     EXPECT_EQ(BackgroundIndex(20), 0);
     EXPECT_EQ(BackgroundIndex(21), 1);
-    const HandSlide h = HandSlide::For({2, 3}, {1.3f, 0});
-    bool arrived = true;
-    EXPECT_FLOAT_EQ(h.At(0, &arrived).y, 2.5f);
-    EXPECT_FALSE(arrived);
-    EXPECT_NEAR(h.At(1.0f / 1.4f).x, 2.5f, 1e-5);  // half of one unit at 0.7 u/s
-    EXPECT_FLOAT_EQ(h.At(5, &arrived).x, 3);
-    EXPECT_TRUE(arrived);
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ TEST(Synth, NamesPickFittingRecipesAndSoundsAreShortAndQuiet) {
     EXPECT_EQ(SynthesizeEffect("coin").samples, SynthesizeEffect("coin").samples);
 }
 
+// Sign changes from 16 to 40 ms: the click's tone alone, after its noise burst.
+int Crossings(const SynthSound& s) {
+    int n = 0;
+    const size_t begin = static_cast<size_t>(s.sampleRate * 16 / 1000);
+    const size_t end = std::min(s.samples.size(), static_cast<size_t>(s.sampleRate * 40 / 1000));
+    for (size_t i = begin + 1; i < end; ++i) n += (s.samples[i - 1] < 0) != (s.samples[i] < 0);
+    return n;
+}
+
+TEST(Synth, NumberedClicksClimbInPitch) {
+    int last = 0;
+    for (int step = 1; step <= 7; ++step) {
+        const int crossings = Crossings(SynthesizeEffect("click_" + std::to_string(step)));
+        EXPECT_GT(crossings, last) << "click_" << step;
+        last = crossings;
+    }
+    // Other numbered names keep their own recipe's sound.
+    EXPECT_EQ(RecipeFor("coin_3"), SynthRecipe::Chime);
+}
+
 TEST(SoundManager, GroupsMutesAndRandomPicksWorkWithoutADevice) {
     LogCapture capture;
     SoundManager sounds;
