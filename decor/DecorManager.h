@@ -13,6 +13,7 @@
 #include "content/generated/DecorData.h"
 #include "core/RoomID.h"
 #include "core/save/DecorCatalogue.h"
+#include "core/utilities/PairInt.h"
 #include "engine/core/Events.h"
 
 struct PlayerData;
@@ -99,6 +100,12 @@ public:
 
     static bool IsDecorHasDefault(int) { return false; }
     static bool IsRequireMaterial(int, int) { return false; }
+    // Crafting from materials is not part of this build: these keep the
+    // places where it would plug in (DecorCrafting.cpp).
+    std::vector<PairInt> GetRequiredMaterials(int category, int variant) const;
+    std::vector<PairInt> GetMissingRequiredMaterials(int category, int variant) const;
+    void DecreaseMaterialsFor(int category, int variant) const;
+    void ShowBuyItemCongratulatory(int category, int variant) const;
     void TriggerAchievementViewed() { AchievementViewed.Raise(this); }
     void TriggerObserverUsed() { ObserverUsed.Raise(this); }
 
