@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
 
 enum class LocalNotificationID : int { DailySpin = 0, DailyBonus = 1 };
 
@@ -24,6 +25,11 @@ public:
     // What the pause callbacks do; Core may call them directly.
     void ScheduleReminders();
     void CancelReminders();
+
+    // Asks the player once for notification permission, a frame after it
+    // starts, and ends when the answer is in (ReminderPermission.cpp).
+    // Nothing starts it yet: the desktop needs no permission.
+    engine::Routine RequestPermission();
 
     // Whole seconds left of a daily cooldown: until the start of the UTC day
     // after `start`; 0 once that moment has passed or when never started.
