@@ -69,6 +69,15 @@ public:
     // The wish picture in world units, where found objects fly.
     engine::Vector2 WishWorldPosition() const;
 
+    // Extras no round uses yet (HOCustomerExtras.cpp).
+    void ChangeSkeleton(int avaIdx);
+    void UpdateHeartAndMoney();
+    void SetHeartVisible(bool visible);
+    void TweenSmiley();
+    void UpdateHalfBakedPicture();
+    void HideCompassArrow() {}
+    void PlayDoneAnim(bool /*sad*/) {}
+
     HiddenObjectSceneController* Controller() const;
     HOSystem* System() const;
 

@@ -14,6 +14,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Physics2D.h"
@@ -29,6 +30,8 @@
 #include "hidden_object/HOCustomer.h"
 #include "hidden_object/HODialogue.h"
 #include "hidden_object/HiddenObjectSceneController.h"
+#include "hidden_object/MagnetController.h"
+#include "hidden_object/ThermometerController.h"
 #include "hidden_object/TimerManager.h"
 #include "hidden_object/rules/HODevCheats.h"
 #include "hidden_object/rules/HOFlightPath.h"
@@ -167,6 +170,10 @@ void HOSystem::Start() {
     const bool memoryFlash = HOGameplayManager::HOGameMode == HOGameMode::MemoryFlash;
     if (HiddenObjectSceneController* c = ControllerOf(*this)) {
         c->ItemsReady();
+        if (ThermometerController* t = ThermometerController::Create(*c, *this)) {
+            thermometerController = t;
+            thermometer = t->img;
+        }
         if (memoryFlash) SetUpMemoryFlash();
         c->StartRound();
         if (memoryFlash) MemoryFlashCustomerIn();
@@ -285,7 +292,10 @@ void HOSystem::Pinch(Vector2 prevA, Vector2 prevB, Vector2 curA, Vector2 curB) {
 void HOSystem::TouchMoved(Vector2 previousScreen, Vector2 screen, int touchCount) {
     if (touchCount >= 2 && totalHintShowing > 0) return;
     if (HiddenObjectSceneController* c = ControllerOf(*this)) c->ResetIdleTime();
-    Pan(ScreenToWorld(screen) - ScreenToWorld(previousScreen));
+    const Vector2 delta = ScreenToWorld(screen) - ScreenToWorld(previousScreen);
+    ThermometerController* t = thermometerActivated ? thermometerController.Get() : nullptr;
+    // A hundred canvas pixels to the world unit.
+    Pan(t && t->gameObject()->activeInHierarchy() ? t->Drag(delta * 100.0f, delta) : delta);
 }
 
 void HOSystem::Pan(Vector2 delta) {
@@ -411,6 +421,8 @@ void HOSystem::ClickedItem(HOObject* item, Vector2 clickPos) {
     if (controller && pay.atFind > 0) controller->AddRoundCoins(pay.atFind);
     if (item->type == HOObjectType::Normal && HOGameplayManager::HOGameMode == HOGameMode::Express && controller)
         controller->SetTimerPaused(true);
+    if (item->type == HOObjectType::Normal && thermometerActivated)
+        if (ThermometerController* t = thermometerController.Get()) t->UpdateThermometer();
 
     engine::Handle<HOObject> handle = item;
     engine::Handle<HOSystem> self = this;
@@ -704,7 +716,11 @@ void HOSystem::HintReady(int type, std::vector<Handle<HOObject>> available) {
             MarkHint(o, int(i), type);
         }
     }
-    if (type == 2) CollectAllCoins();
+    if (type == 2) {
+        CollectAllCoins();
+        if (engine::Resources::HasTemplate(MagnetController::kTemplate))
+            engine::Resources::Instantiate(MagnetController::kTemplate);
+    }
     engine::SoundManager::Instance().PlaySound("hint_" + std::to_string(type + 1));
 }
 

@@ -16,6 +16,7 @@
 
 class HiddenObjectSceneController;
 class HOCustomer;
+class ThermometerController;
 namespace engine {
 class SpriteRenderer;
 class GameObject;
@@ -72,6 +73,11 @@ public:
     // Hint state.
     int totalHintShowing = 0;
     bool calledUseHint = false;
+    // The hot-and-cold thermometer: built every round, dragged only once
+    // something switches it on.
+    engine::Handle<engine::Image> thermometer;
+    engine::Handle<ThermometerController> thermometerController;
+    bool thermometerActivated = false;
 
     // The current play field (one per scene), or null.
     static HOSystem* Current();

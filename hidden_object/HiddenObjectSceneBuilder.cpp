@@ -19,6 +19,8 @@
 #include "hidden_object/HOTouch.h"
 #include "hidden_object/HiddenObjectScene.h"
 #include "hidden_object/HiddenObjectSceneController.h"
+#include "hidden_object/MagnetController.h"
+#include "hidden_object/ThermometerController.h"
 #include "hidden_object/TimerManager.h"
 #include "hidden_object/rules/HOGameplayManager.h"
 #include "hidden_object/windows/HOWindows.h"
@@ -170,6 +172,8 @@ void BuildHiddenObjectScene() {
 
 void RegisterHiddenObjectTemplates() {
     RegisterHOWindowTemplates();
+    MagnetController::RegisterTemplate();
+    ThermometerController::RegisterTemplate();
     // A find plays the next of seven rising clicks; coins chime.
     engine::SoundManager& sounds = engine::SoundManager::Instance();
     sounds.RegisterGroup("click", {"click_1", "click_2", "click_3", "click_4", "click_5", "click_6", "click_7"});
