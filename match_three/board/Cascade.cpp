@@ -128,6 +128,10 @@ CascadeResult Cascade::FallingDown() {
     // Falls and refills only change columns with an empty square: those with
     // one now, and those where pieces are destroyed or squares open up
     // (marked as they happen).
+    // The colour planes of the board, kept up to date column by column and
+    // read by each step's combines; built in the same sweep.
+    Matching::Planes planes;
+    planes.valid = board.Cells() <= 64;
     plainColumns = 0;
     uint32_t gapColumns = board.maxCols > 32 ? ~0u : 0u;
     bool thriving = false;
@@ -136,9 +140,11 @@ CascadeResult Cascade::FallingDown() {
         bool empty = false;
         for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
             const Square& square = board.SquareAt(cell);
+            const Item& item = board.ItemAt(cell);
             plain &= !square.IsClosed();
             thriving |= square.type == SquareTypes::THRIVING;
-            empty |= !board.HasItem(cell);
+            empty |= !item.Exists();
+            if (planes.valid) Matching::AddPiece(item, cell, planes);
         }
         if (plain && col < 32) plainColumns |= 1u << col;
         if (empty && col < 32) gapColumns |= 1u << col;
@@ -148,10 +154,6 @@ CascadeResult Cascade::FallingDown() {
     int combo = 0;
     board.Wait(0.1f);
     const Matching matching(board);
-    // The colour planes of the board, kept up to date column by column and
-    // read by each step's combines.
-    Matching::Planes planes;
-    Matching::BuildPlanes(board, false, planes);
     for (int step = 0;; ++step) {
         if (step == kMaxSteps) {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
@@ -185,7 +187,17 @@ CascadeResult Cascade::FallingDown() {
         // with none), and a refilled plain column is full; so the columns
         // left to look at are those and the ones with holes or obstacles.
         bool gap = false;
-        const uint32_t look = refilled | ~plainColumns;
+        // On small boards only this step's new pieces carry the flags (every
+        // step clears them), so a refilled plain column needs no sweep.
+        const bool small = board.Cells() <= 64;
+        const uint32_t look = small ? ~plainColumns : refilled | ~plainColumns;
+        if (small) {
+            for (uint64_t rest = board.newCells; rest != 0; rest &= rest - 1) {
+                Item& item = board.ItemAt(__builtin_ctzll(rest));
+                item.falling = false;
+                item.justCreatedItem = false;
+            }
+        }
         for (int col = 0; col < board.maxCols; ++col) {
             if (col < 32 && !(look & (1u << col))) continue;
             for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
