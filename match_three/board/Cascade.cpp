@@ -44,9 +44,15 @@ void Cascade::Fall(uint32_t columns) {
     for (int col = 0; col < board.maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
         if (col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col)) {
-            int free = board.maxRows - 1;
-            for (int row = board.maxRows - 1; row >= 0; --row) {
-                const int cell = board.Index(col, row);
+            // Pieces below the lowest gap stay where they are.
+            int row = board.maxRows - 1;
+            int cell = board.Index(col, row);
+            while (row >= 0 && board.HasItem(cell)) {
+                --row;
+                cell -= board.maxCols;
+            }
+            int free = row;
+            for (; row >= 0; --row, cell -= board.maxCols) {
                 if (!board.HasItem(cell)) continue;
                 if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
                 --free;
@@ -135,7 +141,21 @@ CascadeResult Cascade::FallingDown() {
     plainColumns = 0;
     uint32_t gapColumns = board.maxCols > 32 ? ~0u : 0u;
     bool thriving = false;
-    for (int col = 0; col < board.maxCols; ++col) {
+    if (planes.valid && board.maxCols <= 32) {
+        // Small boards in memory order, each square to its column's bit.
+        uint32_t closed = 0;
+        for (int cell = 0; cell < board.Cells(); ++cell) {
+            const Square& square = board.SquareAt(cell);
+            const Item& item = board.ItemAt(cell);
+            const uint32_t bit = 1u << board.ColOf(cell);
+            closed |= square.IsClosed() ? bit : 0u;
+            thriving |= square.type == SquareTypes::THRIVING;
+            gapColumns |= item.Exists() ? 0u : bit;
+            Matching::AddPiece(item, cell, planes);
+        }
+        plainColumns = ~closed & ((board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u);
+    }
+    for (int col = 0; !(planes.valid && board.maxCols <= 32) && col < board.maxCols; ++col) {
         bool plain = true;
         bool empty = false;
         for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
