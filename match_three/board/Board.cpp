@@ -76,25 +76,6 @@ void Board::Load(const LevelData& data) {
     destroyAnyway.clear();
 }
 
-int Board::GetSquare(int col, int row, bool safe) const {
-    if (safe) {
-        col = std::clamp(col, 0, maxCols - 1);
-        row = std::clamp(row, 0, maxRows - 1);
-    }
-    if (col < 0 || row < 0 || col >= maxCols || row >= maxRows) return -1;
-    return Index(col, row);
-}
-
-// With `safe` an edge gives the square itself, as the clamped coordinates do.
-int Board::Neighbor(int cell, Side side, bool safe) const {
-    const int n = neighbours[static_cast<size_t>(cell)][side];
-    return (n < 0 && safe) ? cell : n;
-}
-int Board::GetNeighborLeft(int cell, bool safe) const { return Neighbor(cell, kLeft, safe); }
-int Board::GetNeighborRight(int cell, bool safe) const { return Neighbor(cell, kRight, safe); }
-int Board::GetNeighborTop(int cell, bool safe) const { return Neighbor(cell, kTop, safe); }
-int Board::GetNeighborBottom(int cell, bool safe) const { return Neighbor(cell, kBottom, safe); }
-
 int Board::GetAllNeghbors(int cell, std::array<int, 4>& out) const {
     int count = 0;
     const std::array<int, 4>& n = neighbours[static_cast<size_t>(cell)];

@@ -5,6 +5,7 @@
 //
 // Cells are indexed col + row * maxCols, rows from the top. A cell whose
 // `Item::id` is 0 holds no piece.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -80,11 +81,19 @@ public:
     int ColOf(int cell) const { return cellCol[static_cast<size_t>(cell)]; }
     int RowOf(int cell) const { return cellRow[static_cast<size_t>(cell)]; }
     // -1 off the board; with `safe` the coordinates are clamped into it.
-    int GetSquare(int col, int row, bool safe = false) const;
-    int GetNeighborLeft(int cell, bool safe = false) const;
-    int GetNeighborRight(int cell, bool safe = false) const;
-    int GetNeighborTop(int cell, bool safe = false) const;
-    int GetNeighborBottom(int cell, bool safe = false) const;
+    int GetSquare(int col, int row, bool safe = false) const {
+        if (safe) {
+            col = std::clamp(col, 0, maxCols - 1);
+            row = std::clamp(row, 0, maxRows - 1);
+        }
+        if (col < 0 || row < 0 || col >= maxCols || row >= maxRows) return -1;
+        return Index(col, row);
+    }
+    // Defined here: the hot paths call them for nearly every piece.
+    int GetNeighborLeft(int cell, bool safe = false) const { return Neighbor(cell, kLeft, safe); }
+    int GetNeighborRight(int cell, bool safe = false) const { return Neighbor(cell, kRight, safe); }
+    int GetNeighborTop(int cell, bool safe = false) const { return Neighbor(cell, kTop, safe); }
+    int GetNeighborBottom(int cell, bool safe = false) const { return Neighbor(cell, kBottom, safe); }
     // The existing neighbours in the order bottom, top, left, right.
     int GetAllNeghbors(int cell, std::array<int, 4>& out) const;
     bool IsHaveSolidAbove(int cell) const;
@@ -213,7 +222,11 @@ private:
     std::vector<uint8_t> cellCol, cellRow;
     enum Side { kLeft = 0, kRight = 1, kTop = 2, kBottom = 3 };
     std::vector<std::array<int, 4>> neighbours;  // -1 off the board
-    int Neighbor(int cell, Side side, bool safe) const;
+    // With `safe` an edge gives the square itself, as the clamped coordinates do.
+    int Neighbor(int cell, Side side, bool safe) const {
+        const int n = neighbours[static_cast<size_t>(cell)][side];
+        return (n < 0 && safe) ? cell : n;
+    }
     int nextItemId = 1;
 
     friend class Cascade;

@@ -44,9 +44,15 @@ void Cascade::Fall(uint32_t columns) {
     for (int col = 0; col < board.maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
         if (col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col)) {
-            int free = board.maxRows - 1;
-            for (int row = board.maxRows - 1; row >= 0; --row) {
-                const int cell = board.Index(col, row);
+            // Pieces below the lowest gap stay where they are.
+            int row = board.maxRows - 1;
+            int cell = board.Index(col, row);
+            while (row >= 0 && board.HasItem(cell)) {
+                --row;
+                cell -= board.maxCols;
+            }
+            int free = row;
+            for (; row >= 0; --row, cell -= board.maxCols) {
                 if (!board.HasItem(cell)) continue;
                 if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
                 --free;
@@ -128,17 +134,37 @@ CascadeResult Cascade::FallingDown() {
     // Falls and refills only change columns with an empty square: those with
     // one now, and those where pieces are destroyed or squares open up
     // (marked as they happen).
+    // The colour planes of the board, kept up to date column by column and
+    // read by each step's combines; built in the same sweep.
+    Matching::Planes planes;
+    planes.valid = board.Cells() <= 64;
     plainColumns = 0;
     uint32_t gapColumns = board.maxCols > 32 ? ~0u : 0u;
     bool thriving = false;
-    for (int col = 0; col < board.maxCols; ++col) {
+    if (planes.valid && board.maxCols <= 32) {
+        // Small boards in memory order, each square to its column's bit.
+        uint32_t closed = 0;
+        for (int cell = 0; cell < board.Cells(); ++cell) {
+            const Square& square = board.SquareAt(cell);
+            const Item& item = board.ItemAt(cell);
+            const uint32_t bit = 1u << board.ColOf(cell);
+            closed |= square.IsClosed() ? bit : 0u;
+            thriving |= square.type == SquareTypes::THRIVING;
+            gapColumns |= item.Exists() ? 0u : bit;
+            Matching::AddPiece(item, cell, planes);
+        }
+        plainColumns = ~closed & ((board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u);
+    }
+    for (int col = 0; !(planes.valid && board.maxCols <= 32) && col < board.maxCols; ++col) {
         bool plain = true;
         bool empty = false;
         for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
             const Square& square = board.SquareAt(cell);
+            const Item& item = board.ItemAt(cell);
             plain &= !square.IsClosed();
             thriving |= square.type == SquareTypes::THRIVING;
-            empty |= !board.HasItem(cell);
+            empty |= !item.Exists();
+            if (planes.valid) Matching::AddPiece(item, cell, planes);
         }
         if (plain && col < 32) plainColumns |= 1u << col;
         if (empty && col < 32) gapColumns |= 1u << col;
@@ -148,10 +174,6 @@ CascadeResult Cascade::FallingDown() {
     int combo = 0;
     board.Wait(0.1f);
     const Matching matching(board);
-    // The colour planes of the board, kept up to date column by column and
-    // read by each step's combines.
-    Matching::Planes planes;
-    Matching::BuildPlanes(board, false, planes);
     for (int step = 0;; ++step) {
         if (step == kMaxSteps) {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
@@ -185,7 +207,17 @@ CascadeResult Cascade::FallingDown() {
         // with none), and a refilled plain column is full; so the columns
         // left to look at are those and the ones with holes or obstacles.
         bool gap = false;
-        const uint32_t look = refilled | ~plainColumns;
+        // On small boards only this step's new pieces carry the flags (every
+        // step clears them), so a refilled plain column needs no sweep.
+        const bool small = board.Cells() <= 64;
+        const uint32_t look = small ? ~plainColumns : refilled | ~plainColumns;
+        if (small) {
+            for (uint64_t rest = board.newCells; rest != 0; rest &= rest - 1) {
+                Item& item = board.ItemAt(__builtin_ctzll(rest));
+                item.falling = false;
+                item.justCreatedItem = false;
+            }
+        }
         for (int col = 0; col < board.maxCols; ++col) {
             if (col < 32 && !(look & (1u << col))) continue;
             for (int cell = col; cell < board.Cells(); cell += board.maxCols) {

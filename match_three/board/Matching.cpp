@@ -93,13 +93,8 @@ bool Matching::AnyRun() const { return HasRun(board, board.onlyFalling); }
 
 namespace {
 
-// Without branches (which piece counts is close to random on a fresh board):
-// a cell that does not count lands in plane 0 as a zero bit.
 inline void AddCell(const Item& item, bool onlyNew, int cell, Matching::Planes& planes) {
-    const unsigned color = static_cast<unsigned>(item.COLOR);
-    const bool counts = (item.id != 0) & (item.currentType != ItemsTypes::INGREDIENT) &
-                        (!onlyNew | item.justCreatedItem) & (color < static_cast<unsigned>(Board::kPieceLooks));
-    planes.bits[counts ? color : 0u] |= uint64_t{counts} << cell;
+    Matching::AddPiece(item, cell, planes, onlyNew);
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ public:
         uint64_t bits[Board::kPieceLooks] = {};
         bool valid = false;
     };
+    // Adds the piece at `cell` (of a board of up to 64 squares) when it
+    // counts. Without branches (which piece counts is close to random on a
+    // fresh board): a cell that does not count lands in plane 0 as a zero bit.
+    static void AddPiece(const Item& item, int cell, Planes& planes, bool onlyNew = false) {
+        const unsigned color = static_cast<unsigned>(item.COLOR);
+        const bool counts = (item.id != 0) & (item.currentType != ItemsTypes::INGREDIENT) &
+                            (!onlyNew | item.justCreatedItem) & (color < static_cast<unsigned>(Board::kPieceLooks));
+        planes.bits[counts ? color : 0u] |= uint64_t{counts} << cell;
+    }
     // Only the cells of `columns` (bit = column) count.
     static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns = ~0u);
     static bool HasRun(const Board& board, const Planes& planes);

@@ -97,8 +97,10 @@ bool TryMiddle(const Board& board, int t, int color, Hint& hint) {
     return true;
 }
 
-bool TryAt(const Board& board, int t, int color, Hint& hint) {
+// `lines` (bit p = pattern p) leaves out line patterns known not to fit.
+bool TryAt(const Board& board, int t, int color, Hint& hint, uint32_t lines = ~0u) {
     for (size_t p = 0; p < kLinePatterns.size(); ++p) {
+        if (!((lines >> p) & 1u)) continue;
         if (TryLine(board, t, color, kLinePatterns[p], hint)) {
             hint.pattern = static_cast<int>(p) + 1;
             return true;
@@ -194,6 +196,29 @@ public:
         return found & targets;
     }
 
+    // The line patterns (bit p = kLinePatterns[p]) whose three pieces are
+    // in place around target bit `at`; a pattern left out cannot fit there.
+    uint32_t LinesAt(int at, int color) const {
+        const Bits a = any[color], m = movable[color];
+        uint32_t lines = 0;
+        for (size_t p = 0; p < kLinePatterns.size(); ++p) {
+            const LinePattern& l = kLinePatterns[p];
+            const Bits fit = At(m, l.moving.dc, l.moving.dr) & At(a, l.other1.dc, l.other1.dr) &
+                             At(a, l.other2.dc, l.other2.dr);
+            lines |= static_cast<uint32_t>((fit >> at) & 1u) << p;
+        }
+        return lines;
+    }
+
+    int BitOf(Bits bits) const {
+        if constexpr (sizeof(Bits) > 8) {
+            const uint64_t low = static_cast<uint64_t>(bits);
+            return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(bits >> 64));
+        } else {
+            return __builtin_ctzll(static_cast<uint64_t>(bits));
+        }
+    }
+
     int CellOf(Bits bits) const {
         int index = 0;
         if constexpr (sizeof(Bits) > 8) {
@@ -228,7 +253,7 @@ Hint Search(const Board& board) {
         // The first candidate in search order; which pattern it was is read there.
         const int t = bits.CellOf(candidates);
         Hint hint;
-        if (TryAt(board, t, color, hint)) return Found(hint, color, t);
+        if (TryAt(board, t, color, hint, bits.LinesAt(bits.BitOf(candidates), color))) return Found(hint, color, t);
     }
     return Hint{};
 }

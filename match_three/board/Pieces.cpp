@@ -11,10 +11,32 @@ void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
 void Board::GenerateNewItems(bool falling, uint32_t columns) {
     const bool preset = !falling && willSetWoodPresetColors && !hasSetPresetColors;
     newCells = 0;
+    const auto fill = [&](int col, int row) {
+        const int cell = Index(col, row);
+        // The tutorial layout is 8 x 8: a larger board gets random colours outside it.
+        const int fixed = (preset && row < 8 && col < 8)
+                              ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
+                              : kNoColor;
+        GenItem(cell, falling, fixed);
+        if (cell < 64) newCells |= uint64_t{1} << cell;
+    };
     for (int col = 0; col < maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
         // IsHaveSolidAbove for the whole column at once: the rows from the
-        // first filled square down are shadowed (a new piece changes no square).
+        // first filled square down are shadowed. A new piece changes no
+        // square and fills only its own, so the open empty rows above the
+        // shadow are gathered in one sweep, then filled from the bottom.
+        if (maxRows <= 64) {
+            uint64_t open = 0;
+            for (int row = 0; row < maxRows; ++row) {
+                const int cell = Index(col, row);
+                const Square& square = SquareAt(cell);
+                if (falling && square.IsFilled()) break;
+                open |= uint64_t{!square.IsClosed() & !HasItem(cell)} << row;
+            }
+            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open)))) fill(col, 63 - __builtin_clzll(open));
+            continue;
+        }
         int shadowFrom = maxRows;
         for (int row = 0; falling && row < maxRows; ++row) {
             if (SquareAt(Index(col, row)).IsFilled()) {
@@ -24,15 +46,8 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         }
         for (int row = maxRows - 1; row >= 0; --row) {
             const int cell = Index(col, row);
-            const Square& square = SquareAt(cell);
-            if (square.IsClosed() || HasItem(cell)) continue;
-            if (row >= shadowFrom) continue;
-            // The tutorial layout is 8 x 8: a larger board gets random colours outside it.
-            const int fixed = (preset && row < 8 && col < 8)
-                                  ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
-                                  : kNoColor;
-            GenItem(cell, falling, fixed);
-            if (cell < 64) newCells |= uint64_t{1} << cell;
+            if (SquareAt(cell).IsClosed() || HasItem(cell) || row >= shadowFrom) continue;
+            fill(col, row);
         }
     }
     if (!falling) hasSetPresetColors = true;
