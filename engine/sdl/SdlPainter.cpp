@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -185,20 +186,160 @@ bool SdlPainter::OpaqueSprite(const std::string& name) {
     return known.opaque;
 }
 
-void SdlPainter::Paint(const DrawList& list, Color background) {
+void SdlPainter::Clear(Color background) {
     SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderClear(renderer);
+}
+
+void SdlPainter::Paint(const DrawList& list, Color background) {
+    changedArea = 0;
+    Clear(background);
     PaintItems(list);
 }
 
-void SdlPainter::PaintItems(const DrawList& list) {
+std::size_t SdlPainter::FirstShown(const DrawList& list) {
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer, &view);
     Rect frame{0, 0, float(view.w), float(view.h)};
-    std::size_t first = FirstUncovered(list, frame, [this](const std::string& name) { return OpaqueSprite(name); });
-    drawnItems = 0;
+    return FirstUncovered(list, frame, [this](const std::string& name) { return OpaqueSprite(name); });
+}
+
+void SdlPainter::PaintItems(const DrawList& list) {
+    drawnItems = skippedItems = 0;
+    PaintRange(list, 0, list.size(), FirstShown(list));
+}
+
+namespace {
+// The whole pixels an item can touch, inside its clip and the frame.
+SDL_Rect ItemBox(const DrawItem& item, const SDL_Rect& frame) {
+    Rect b = DrawBounds(item);
+    if (item.clipped) {
+        float x0 = std::max(b.x, item.clip.x), y0 = std::max(b.y, item.clip.y);
+        float x1 = std::min(b.xMax(), item.clip.xMax()), y1 = std::min(b.yMax(), item.clip.yMax());
+        b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    // A pixel of margin: the renderer rounds positions its own way.
+    int x0 = int(std::floor(b.x)) - 1, y0 = int(std::floor(b.y)) - 1;
+    int x1 = int(std::ceil(b.xMax())) + 1, y1 = int(std::ceil(b.yMax())) + 1;
+    SDL_Rect box{x0, y0, x1 - x0, y1 - y0}, out{};
+    if (b.width <= 0 || b.height <= 0 || !SDL_IntersectRect(&box, &frame, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+void Grow(SDL_Rect& area, const SDL_Rect& box) {
+    if (box.w <= 0 || box.h <= 0) return;
+    if (area.w <= 0 || area.h <= 0) {
+        area = box;
+        return;
+    }
+    SDL_Rect both{};
+    SDL_UnionRect(&area, &box, &both);
+    area = both;
+}
+}  // namespace
+
+bool SdlPainter::ExactUnderClip(const DrawItem& item) {
+    probing = true;
+    probeExact = true;
+    DrawItemNow(item);
+    probing = false;
+    return probeExact;
+}
+
+void SdlPainter::DrawItemNow(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite: DrawSprite(item); break;
+        case DrawItem::Kind::Sliced: DrawSliced(item); break;
+        case DrawItem::Kind::RadialFill: DrawRadial(item); break;
+        case DrawItem::Kind::Text: DrawText(item); break;
+        case DrawItem::Kind::SolidRect: if (!tracking && !probing) DrawSolid(item); break;
+    }
+}
+
+bool SdlPainter::PaintChanged(const DrawList& list, const DrawList& shown, const DrawList& beforeShown,
+                              Color background) {
+    changedArea = 0;
+    if (!software || list.size() != shown.size() || beforeShown.size() != shown.size()) return false;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    SDL_Rect frame{0, 0, view.w, view.h};
+    std::size_t first = FirstShown(list);
+    if (FirstShown(shown) != first) return false;
+    // What changed since the picture was painted, and what was new in it:
+    // a new item may have been drawn without the scaled copy it has now.
+    SDL_Rect area{0, 0, 0, 0};
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] != shown[i] || shown[i] != beforeShown[i]) {
+            Grow(area, ItemBox(list[i], frame));
+            Grow(area, ItemBox(shown[i], frame));
+        }
+    // A clipped scaled or turned blit may sample other source pixels than a
+    // whole one, so an item of that kind that the area cuts is taken in whole.
+    for (bool grown = area.w > 0; grown;) {
+        grown = false;
+        for (std::size_t i = first; i < list.size(); ++i) {
+            if (!CanShow(list[i], {0, 0, float(view.w), float(view.h)})) continue;
+            SDL_Rect box = ItemBox(list[i], frame);
+            if (box.w <= 0 || !SDL_HasIntersection(&box, &area) || Contains(area, box) || ExactUnderClip(list[i]))
+                continue;
+            Grow(area, box);
+            grown = true;
+        }
+    }
+    // Most of the frame changed: a full paint costs no more.
+    if (static_cast<long long>(area.w) * area.h * 2 > static_cast<long long>(view.w) * view.h) return false;
+    drawnItems = skippedItems = 0;
+    if (area.w > 0) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+        SDL_RenderFillRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    Rect whole{0, 0, float(view.w), float(view.h)};
     skippedItems = int(first);
     for (std::size_t i = first; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        if (!CanShow(item, whole)) {
+            ++skippedItems;
+            continue;
+        }
+        SDL_Rect box = ItemBox(item, frame);
+        SDL_Rect clip = area;
+        if (item.clipped) {
+            SDL_Rect own{int(std::floor(item.clip.x)), int(std::floor(item.clip.y)), int(std::ceil(item.clip.width)),
+                         int(std::ceil(item.clip.height))};
+            if (own.w <= 0 || own.h <= 0) continue;
+            if (!SDL_IntersectRect(&own, &area, &clip)) clip = {0, 0, 0, 0};
+        }
+        if (area.w > 0 && clip.w > 0 && SDL_HasIntersection(&box, &clip)) {
+            ++drawnItems;
+            SDL_RenderSetClipRect(renderer, &clip);
+            DrawItemNow(item);
+        } else {
+            // Gone through without drawing, so the next frame decides on
+            // scaled copies as after a full paint.
+            tracking = true;
+            DrawItemNow(item);
+            tracking = false;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    changedArea = static_cast<long long>(area.w) * area.h;
+    return true;
+}
+
+void SdlPainter::PaintRange(const DrawList& list, std::size_t from, std::size_t to, std::size_t first) {
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    Rect frame{0, 0, float(view.w), float(view.h)};
+    skippedItems += int(std::clamp(first, from, to) - from);
+    for (std::size_t i = std::max(first, from); i < to; ++i) {
         const DrawItem& item = list[i];
         if (!CanShow(item, frame)) {
             ++skippedItems;
@@ -212,13 +353,7 @@ void SdlPainter::PaintItems(const DrawList& list) {
             if (rect.w <= 0 || rect.h <= 0) continue;
             if (clip) SDL_RenderSetClipRect(renderer, &rect);
         }
-        switch (item.kind) {
-            case DrawItem::Kind::Sprite: DrawSprite(item); break;
-            case DrawItem::Kind::Sliced: DrawSliced(item); break;
-            case DrawItem::Kind::RadialFill: DrawRadial(item); break;
-            case DrawItem::Kind::Text: DrawText(item); break;
-            case DrawItem::Kind::SolidRect: if (!tracking) DrawSolid(item); break;
-        }
+        DrawItemNow(item);
         if (clip) SDL_RenderSetClipRect(renderer, nullptr);
     }
 }
@@ -251,7 +386,8 @@ void SdlPainter::DrawQuad(SDL_Texture* tex, int tw, int th, const DrawItem& item
             }
         }
     }
-    if (tracking) return;
+    if (probing) probeExact = probeExact && plain && float(src.w) == dst.width && float(src.h) == dst.height;
+    if (tracking || probing) return;
     // An opaque picture drawn unturned at full alpha replaces what is below,
     // which the blitter does far faster than blending.
     bool replace = !additive && color.a >= 1 && degrees == 0 && ref.name && OpaqueSprite(*ref.name);
@@ -269,7 +405,8 @@ void SdlPainter::DrawQuad(SDL_Texture* tex, int tw, int th, const DrawItem& item
 }
 
 void SdlPainter::DrawCircle(SDL_Texture* tex, int tw, int th, const DrawItem& item, Color color) {
-    if (tracking) return;
+    probeExact = probeExact && !probing;
+    if (tracking || probing) return;
     // The visible disc shrinks towards the centre as the fade goes to 0.
     float cx = item.dst.x + item.dst.width / 2, cy = item.dst.y + item.dst.height / 2;
     float radius = item.circleFade * std::hypot(item.dst.width, item.dst.height) / 2;
@@ -394,7 +531,8 @@ void SdlPainter::DrawSliced(const DrawItem& item) {
                 return out;
             }, true);
         }
-        if (tracking) return;
+        if (probing) probeExact = probeExact && panel;
+        if (tracking || probing) return;
         if (panel) {
             SDL_SetTextureColorMod(panel, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
             SDL_SetTextureAlphaMod(panel, Byte(item.color.a));
@@ -452,7 +590,8 @@ void SdlPainter::DrawRadial(const DrawItem& item) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    if (tracking) return;
+    probeExact = probeExact && !probing;
+    if (tracking || probing) return;
     SDL_RenderGeometry(renderer, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
