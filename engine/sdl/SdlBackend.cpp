@@ -266,7 +266,7 @@ void SdlBackend::PaintPending() {
     if (!previousPainted) painter->Track(previousList);
     // The frame target still shows the frame before: where nothing changed
     // its pixels are already those of this frame.
-    bool mended = options.keepStillItems && framePainted && previousList == paintedList && background == paintedBackground &&
+    bool mended = options.keepStillItems && framePainted && (previousPainted || previousList == paintedList) && background == paintedBackground &&
                     generation == paintedGeneration && video.TargetFrame() &&
                     painter->PaintChanged(drawList, paintedList, paintedPrevious, background);
     if (mended) {
@@ -275,7 +275,8 @@ void SdlBackend::PaintPending() {
         video.BeginFrame(background);
         painter->Paint(drawList, background);
     }
-    paintedPrevious = previousList;
+    // The frame before is not looked at again once this one is painted.
+    paintedPrevious.swap(previousList);
     framePaintedNow = true;
     paintedSettled = settled;
     paintedList = drawList;

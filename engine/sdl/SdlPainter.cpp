@@ -268,40 +268,67 @@ bool SdlPainter::PaintChanged(const DrawList& list, const DrawList& shown, const
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer, &view);
     SDL_Rect frame{0, 0, view.w, view.h};
-    std::size_t first = FirstShown(list);
-    if (FirstShown(shown) != first) return false;
+    Rect whole{0, 0, float(view.w), float(view.h)};
+    const long long half = static_cast<long long>(view.w) * view.h / 2;
+    std::vector<SDL_Rect> areas;
+    auto total = [&] {
+        long long sum = 0;
+        for (const SDL_Rect& r : areas) sum += static_cast<long long>(r.w) * r.h;
+        return sum;
+    };
+    // Boxes that touch become one, so no pixel is painted twice (a second
+    // blend would differ from one).
+    auto add = [&](SDL_Rect box) {
+        if (box.w <= 0 || box.h <= 0) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t k = 0; k < areas.size(); ++k)
+                if (SDL_HasIntersection(&areas[k], &box)) {
+                    Grow(box, areas[k]);
+                    areas.erase(areas.begin() + std::ptrdiff_t(k));
+                    merged = true;
+                    break;
+                }
+        }
+        areas.push_back(box);
+    };
     // What changed since the picture was painted, and what was new in it:
     // a new item may have been drawn without the scaled copy it has now.
-    SDL_Rect area{0, 0, 0, 0};
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i] != shown[i] || shown[i] != beforeShown[i]) {
-            Grow(area, ItemBox(list[i], frame));
-            Grow(area, ItemBox(shown[i], frame));
+            add(ItemBox(list[i], frame));
+            add(ItemBox(shown[i], frame));
+            // Most of the frame changed: a full paint costs no more.
+            if (total() > half) return false;
         }
+    std::size_t first = FirstShown(list);
+    if (FirstShown(shown) != first) return false;
     // A clipped scaled or turned blit may sample other source pixels than a
-    // whole one, so an item of that kind that the area cuts is taken in whole.
-    for (bool grown = area.w > 0; grown;) {
+    // whole one, so an item of that kind that an area cuts is taken in whole.
+    for (bool grown = !areas.empty(); grown;) {
+        if (total() > half) return false;
         grown = false;
-        for (std::size_t i = first; i < list.size(); ++i) {
-            if (!CanShow(list[i], {0, 0, float(view.w), float(view.h)})) continue;
+        for (std::size_t i = first; i < list.size() && !grown; ++i) {
+            if (!CanShow(list[i], whole)) continue;
             SDL_Rect box = ItemBox(list[i], frame);
-            if (box.w <= 0 || !SDL_HasIntersection(&box, &area) || Contains(area, box) || ExactUnderClip(list[i]))
-                continue;
-            Grow(area, box);
-            grown = true;
+            if (box.w <= 0) continue;
+            for (const SDL_Rect& area : areas)
+                if (SDL_HasIntersection(&box, &area) && !Contains(area, box) && !ExactUnderClip(list[i])) {
+                    add(box);
+                    grown = true;
+                    break;
+                }
         }
     }
-    // Most of the frame changed: a full paint costs no more.
-    if (static_cast<long long>(area.w) * area.h * 2 > static_cast<long long>(view.w) * view.h) return false;
+    if (total() > half) return false;
     drawnItems = skippedItems = 0;
-    if (area.w > 0) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
         SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
-    Rect whole{0, 0, float(view.w), float(view.h)};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     skippedItems = int(first);
     for (std::size_t i = first; i < list.size(); ++i) {
         const DrawItem& item = list[i];
@@ -310,17 +337,22 @@ bool SdlPainter::PaintChanged(const DrawList& list, const DrawList& shown, const
             continue;
         }
         SDL_Rect box = ItemBox(item, frame);
-        SDL_Rect clip = area;
+        SDL_Rect own = frame;
         if (item.clipped) {
-            SDL_Rect own{int(std::floor(item.clip.x)), int(std::floor(item.clip.y)), int(std::ceil(item.clip.width)),
-                         int(std::ceil(item.clip.height))};
+            own = {int(std::floor(item.clip.x)), int(std::floor(item.clip.y)), int(std::ceil(item.clip.width)),
+                   int(std::ceil(item.clip.height))};
             if (own.w <= 0 || own.h <= 0) continue;
-            if (!SDL_IntersectRect(&own, &area, &clip)) clip = {0, 0, 0, 0};
         }
-        if (area.w > 0 && clip.w > 0 && SDL_HasIntersection(&box, &clip)) {
-            ++drawnItems;
+        bool drawn = false;
+        for (const SDL_Rect& area : areas) {
+            SDL_Rect clip{};
+            if (!SDL_IntersectRect(&own, &area, &clip) || !SDL_HasIntersection(&box, &clip)) continue;
             SDL_RenderSetClipRect(renderer, &clip);
             DrawItemNow(item);
+            drawn = true;
+        }
+        if (drawn) {
+            ++drawnItems;
         } else {
             // Gone through without drawing, so the next frame decides on
             // scaled copies as after a full paint.
@@ -330,7 +362,7 @@ bool SdlPainter::PaintChanged(const DrawList& list, const DrawList& shown, const
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    changedArea = static_cast<long long>(area.w) * area.h;
+    changedArea = total();
     return true;
 }
 

@@ -38,7 +38,7 @@ protected:
         GameObject* big = Ui("Big", canvas, {200, 40}, {0, 220});
         big->transform()->localScale = {1.4f, 1.4f, 1};
         big->AddComponent<Text>("Scaled words that run past their box");
-        Image* blinker = Ui("Blinker", canvas, {60, 60}, {-150, -110})->AddComponent<Image>(Sprite("ui_circle"));
+        Image* blinker = Ui("Blinker", canvas, {60, 60}, {330, -180})->AddComponent<Image>(Sprite("ui_circle"));
         Image* mover = Ui("Mover", canvas, {80, 80}, {-300, 0})->AddComponent<Image>(Sprite("ui_circle"));
         mover->color = Color(1, 0.4f, 0.2f, 0.8f);
         Ui("Bar", canvas, {500, 24}, {0, 10})->AddComponent<Image>(Sprite("ui_bar"));
