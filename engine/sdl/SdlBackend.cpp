@@ -266,9 +266,9 @@ void SdlBackend::PaintPending() {
     if (!previousPainted) painter->Track(previousList);
     // The frame target still shows the frame before: where nothing changed
     // its pixels are already those of this frame.
-    bool mended = options.keepStillItems && framePainted && (previousPainted || previousList == paintedList) && background == paintedBackground &&
-                    generation == paintedGeneration && video.TargetFrame() &&
-                    painter->PaintChanged(drawList, paintedList, paintedPrevious, background);
+    bool mended = options.mendChangedAreas && framePainted && (previousPainted || previousList == paintedList) &&
+                  background == paintedBackground && generation == paintedGeneration && video.TargetFrame() &&
+                  painter->PaintChanged(drawList, paintedList, paintedPrevious, background);
     if (mended) {
         ++mendedFrames;
     } else {

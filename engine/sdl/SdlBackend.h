@@ -24,7 +24,7 @@ struct BackendOptions {
     bool paintEveryFrame = false;
     // The software renderer paints only where a frame differs from the one
     // it shows; false paints every item of every frame (a reference).
-    bool keepStillItems = true;
+    bool mendChangedAreas = true;
     VideoOptions video;
 };
 

@@ -29,7 +29,7 @@ protected:
     Recorded Play(bool keep, int frames) {
         Recorded run;
         SdlBackend backend;
-        EXPECT_TRUE(backend.Open({.headless = true, .paintEveryFrame = true, .keepStillItems = keep}));
+        EXPECT_TRUE(backend.Open({.headless = true, .paintEveryFrame = true, .mendChangedAreas = keep}));
         GameObject* canvas = Canvas::Create("Canvas")->gameObject();
         Ui("Backdrop", canvas, {1024, 600})->AddComponent<Image>(Sprite("ui_white"))->color = Color(0.3f, 0.5f, 0.7f);
         Image* panel = Ui("Panel", canvas, {420, 300}, {-60, 0})->AddComponent<Image>(Sprite("ui_panel"));
