@@ -68,6 +68,7 @@ bool SdlBackend::Open(const BackendOptions& opts) {
             // whether or not this one was painted.
             drawList.clear();
             paintedList.clear();
+            paintedPrevious.clear();
             framePainted = false;
             framePaintedNow = true;
         });
@@ -87,6 +88,7 @@ void SdlBackend::Close() {
     drawList.clear();
     previousList.clear();
     paintedList.clear();
+    paintedPrevious.clear();
     framePainted = framePaintedNow = previousPainted = false;
     painter.reset();
     video.Close();
@@ -262,8 +264,19 @@ void SdlBackend::PaintPending() {
     // before that was not painted is gone through first, so an unwatched
     // run's picture is the one a painted run shows.
     if (!previousPainted) painter->Track(previousList);
-    video.BeginFrame(background);
-    painter->Paint(drawList, background);
+    // The frame target still shows the frame before: where nothing changed
+    // its pixels are already those of this frame.
+    bool mended = options.mendChangedAreas && framePainted && (previousPainted || previousList == paintedList) &&
+                  background == paintedBackground && generation == paintedGeneration && video.TargetFrame() &&
+                  painter->PaintChanged(drawList, paintedList, paintedPrevious, background);
+    if (mended) {
+        ++mendedFrames;
+    } else {
+        video.BeginFrame(background);
+        painter->Paint(drawList, background);
+    }
+    // The frame before is not looked at again once this one is painted.
+    paintedPrevious.swap(previousList);
     framePaintedNow = true;
     paintedSettled = settled;
     paintedList = drawList;

@@ -22,6 +22,9 @@ struct BackendOptions {
     // Headless runs paint a frame only when its pixels are asked for (a
     // screenshot); true paints every frame, as a window does.
     bool paintEveryFrame = false;
+    // The software renderer paints only where a frame differs from the one
+    // it shows; false paints every item of every frame (a reference).
+    bool mendChangedAreas = true;
     VideoOptions video;
 };
 
@@ -47,6 +50,8 @@ public:
     const DrawList& LastDrawList() const { return drawList; }
     // Frames actually painted since Open (unchanged and unwatched ones are not).
     long long PaintedFrames() const { return paintedFrames; }
+    // Frames painted only where they differed from the frame before.
+    long long MendedFrames() const { return mendedFrames; }
 
     // SDL key names to the engine's ("escape", "back", "return", "a", ...);
     // empty for keys the game does not use.
@@ -66,6 +71,7 @@ private:
     DrawList drawList;
     DrawList previousList;  // the frame before drawList
     DrawList paintedList;   // what the frame shows now
+    DrawList paintedPrevious;  // the frame before paintedList
     bool previousPainted = false;  // Paint ran on previousList
     Color paintedBackground;
     int paintedGeneration = 0;
@@ -73,6 +79,7 @@ private:
     bool framePaintedNow = false;  // Paint ran on drawList
     bool paintedSettled = false;   // paintedList was painted after a list like it
     long long paintedFrames = 0;
+    long long mendedFrames = 0;
     std::map<long long, int> fingers;
     std::string bandSprite;
     // Read by the scene-loaded handler, which may outlive this backend.

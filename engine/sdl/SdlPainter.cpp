@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -185,20 +186,192 @@ bool SdlPainter::OpaqueSprite(const std::string& name) {
     return known.opaque;
 }
 
-void SdlPainter::Paint(const DrawList& list, Color background) {
+void SdlPainter::Clear(Color background) {
     SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderClear(renderer);
+}
+
+void SdlPainter::Paint(const DrawList& list, Color background) {
+    changedArea = 0;
+    Clear(background);
     PaintItems(list);
 }
 
-void SdlPainter::PaintItems(const DrawList& list) {
+std::size_t SdlPainter::FirstShown(const DrawList& list) {
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer, &view);
     Rect frame{0, 0, float(view.w), float(view.h)};
-    std::size_t first = FirstUncovered(list, frame, [this](const std::string& name) { return OpaqueSprite(name); });
-    drawnItems = 0;
+    return FirstUncovered(list, frame, [this](const std::string& name) { return OpaqueSprite(name); });
+}
+
+void SdlPainter::PaintItems(const DrawList& list) {
+    drawnItems = skippedItems = 0;
+    PaintRange(list, 0, list.size(), FirstShown(list));
+}
+
+namespace {
+// The whole pixels an item can touch, inside its clip and the frame.
+SDL_Rect ItemBox(const DrawItem& item, const SDL_Rect& frame) {
+    Rect b = DrawBounds(item);
+    if (item.clipped) {
+        float x0 = std::max(b.x, item.clip.x), y0 = std::max(b.y, item.clip.y);
+        float x1 = std::min(b.xMax(), item.clip.xMax()), y1 = std::min(b.yMax(), item.clip.yMax());
+        b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    // A pixel of margin: the renderer rounds positions its own way.
+    int x0 = int(std::floor(b.x)) - 1, y0 = int(std::floor(b.y)) - 1;
+    int x1 = int(std::ceil(b.xMax())) + 1, y1 = int(std::ceil(b.yMax())) + 1;
+    SDL_Rect box{x0, y0, x1 - x0, y1 - y0}, out{};
+    if (b.width <= 0 || b.height <= 0 || !SDL_IntersectRect(&box, &frame, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+void Grow(SDL_Rect& area, const SDL_Rect& box) {
+    if (box.w <= 0 || box.h <= 0) return;
+    if (area.w <= 0 || area.h <= 0) {
+        area = box;
+        return;
+    }
+    SDL_Rect both{};
+    SDL_UnionRect(&area, &box, &both);
+    area = both;
+}
+}  // namespace
+
+bool SdlPainter::ExactUnderClip(const DrawItem& item) {
+    probing = true;
+    probeExact = true;
+    DrawItemNow(item);
+    probing = false;
+    return probeExact;
+}
+
+void SdlPainter::DrawItemNow(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite: DrawSprite(item); break;
+        case DrawItem::Kind::Sliced: DrawSliced(item); break;
+        case DrawItem::Kind::RadialFill: DrawRadial(item); break;
+        case DrawItem::Kind::Text: DrawText(item); break;
+        case DrawItem::Kind::SolidRect: if (!tracking && !probing) DrawSolid(item); break;
+    }
+}
+
+bool SdlPainter::PaintChanged(const DrawList& list, const DrawList& shown, const DrawList& beforeShown,
+                              Color background) {
+    changedArea = 0;
+    if (!software || list.size() != shown.size() || beforeShown.size() != shown.size()) return false;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    SDL_Rect frame{0, 0, view.w, view.h};
+    Rect whole{0, 0, float(view.w), float(view.h)};
+    const long long half = static_cast<long long>(view.w) * view.h / 2;
+    std::vector<SDL_Rect> areas;
+    auto total = [&] {
+        long long sum = 0;
+        for (const SDL_Rect& r : areas) sum += static_cast<long long>(r.w) * r.h;
+        return sum;
+    };
+    // Boxes that touch become one, so no pixel is painted twice (a second
+    // blend would differ from one).
+    auto add = [&](SDL_Rect box) {
+        if (box.w <= 0 || box.h <= 0) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t k = 0; k < areas.size(); ++k)
+                if (SDL_HasIntersection(&areas[k], &box)) {
+                    Grow(box, areas[k]);
+                    areas.erase(areas.begin() + std::ptrdiff_t(k));
+                    merged = true;
+                    break;
+                }
+        }
+        areas.push_back(box);
+    };
+    // What changed since the picture was painted, and what was new in it:
+    // a new item may have been drawn without the scaled copy it has now.
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] != shown[i] || shown[i] != beforeShown[i]) {
+            add(ItemBox(list[i], frame));
+            add(ItemBox(shown[i], frame));
+            // Most of the frame changed: a full paint costs no more.
+            if (total() > half) return false;
+        }
+    std::size_t first = FirstShown(list);
+    if (FirstShown(shown) != first) return false;
+    // A clipped scaled or turned blit may sample other source pixels than a
+    // whole one, so an item of that kind that an area cuts is taken in whole.
+    for (bool grown = !areas.empty(); grown;) {
+        if (total() > half) return false;
+        grown = false;
+        for (std::size_t i = first; i < list.size() && !grown; ++i) {
+            if (!CanShow(list[i], whole)) continue;
+            SDL_Rect box = ItemBox(list[i], frame);
+            if (box.w <= 0) continue;
+            for (const SDL_Rect& area : areas)
+                if (SDL_HasIntersection(&box, &area) && !Contains(area, box) && !ExactUnderClip(list[i])) {
+                    add(box);
+                    grown = true;
+                    break;
+                }
+        }
+    }
+    if (total() > half) return false;
+    drawnItems = skippedItems = 0;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_RenderFillRect(renderer, &area);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     skippedItems = int(first);
     for (std::size_t i = first; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        if (!CanShow(item, whole)) {
+            ++skippedItems;
+            continue;
+        }
+        SDL_Rect box = ItemBox(item, frame);
+        SDL_Rect own = frame;
+        if (item.clipped) {
+            own = {int(std::floor(item.clip.x)), int(std::floor(item.clip.y)), int(std::ceil(item.clip.width)),
+                   int(std::ceil(item.clip.height))};
+            if (own.w <= 0 || own.h <= 0) continue;
+        }
+        bool drawn = false;
+        for (const SDL_Rect& area : areas) {
+            SDL_Rect clip{};
+            if (!SDL_IntersectRect(&own, &area, &clip) || !SDL_HasIntersection(&box, &clip)) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+            DrawItemNow(item);
+            drawn = true;
+        }
+        if (drawn) {
+            ++drawnItems;
+        } else {
+            // Gone through without drawing, so the next frame decides on
+            // scaled copies as after a full paint.
+            tracking = true;
+            DrawItemNow(item);
+            tracking = false;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    changedArea = total();
+    return true;
+}
+
+void SdlPainter::PaintRange(const DrawList& list, std::size_t from, std::size_t to, std::size_t first) {
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    Rect frame{0, 0, float(view.w), float(view.h)};
+    skippedItems += int(std::clamp(first, from, to) - from);
+    for (std::size_t i = std::max(first, from); i < to; ++i) {
         const DrawItem& item = list[i];
         if (!CanShow(item, frame)) {
             ++skippedItems;
@@ -212,13 +385,7 @@ void SdlPainter::PaintItems(const DrawList& list) {
             if (rect.w <= 0 || rect.h <= 0) continue;
             if (clip) SDL_RenderSetClipRect(renderer, &rect);
         }
-        switch (item.kind) {
-            case DrawItem::Kind::Sprite: DrawSprite(item); break;
-            case DrawItem::Kind::Sliced: DrawSliced(item); break;
-            case DrawItem::Kind::RadialFill: DrawRadial(item); break;
-            case DrawItem::Kind::Text: DrawText(item); break;
-            case DrawItem::Kind::SolidRect: if (!tracking) DrawSolid(item); break;
-        }
+        DrawItemNow(item);
         if (clip) SDL_RenderSetClipRect(renderer, nullptr);
     }
 }
@@ -251,7 +418,8 @@ void SdlPainter::DrawQuad(SDL_Texture* tex, int tw, int th, const DrawItem& item
             }
         }
     }
-    if (tracking) return;
+    if (probing) probeExact = probeExact && plain && float(src.w) == dst.width && float(src.h) == dst.height;
+    if (tracking || probing) return;
     // An opaque picture drawn unturned at full alpha replaces what is below,
     // which the blitter does far faster than blending.
     bool replace = !additive && color.a >= 1 && degrees == 0 && ref.name && OpaqueSprite(*ref.name);
@@ -269,7 +437,8 @@ void SdlPainter::DrawQuad(SDL_Texture* tex, int tw, int th, const DrawItem& item
 }
 
 void SdlPainter::DrawCircle(SDL_Texture* tex, int tw, int th, const DrawItem& item, Color color) {
-    if (tracking) return;
+    probeExact = probeExact && !probing;
+    if (tracking || probing) return;
     // The visible disc shrinks towards the centre as the fade goes to 0.
     float cx = item.dst.x + item.dst.width / 2, cy = item.dst.y + item.dst.height / 2;
     float radius = item.circleFade * std::hypot(item.dst.width, item.dst.height) / 2;
@@ -394,7 +563,8 @@ void SdlPainter::DrawSliced(const DrawItem& item) {
                 return out;
             }, true);
         }
-        if (tracking) return;
+        if (probing) probeExact = probeExact && panel;
+        if (tracking || probing) return;
         if (panel) {
             SDL_SetTextureColorMod(panel, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
             SDL_SetTextureAlphaMod(panel, Byte(item.color.a));
@@ -452,7 +622,8 @@ void SdlPainter::DrawRadial(const DrawItem& item) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    if (tracking) return;
+    probeExact = probeExact && !probing;
+    if (tracking || probing) return;
     SDL_RenderGeometry(renderer, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 

@@ -21,6 +21,10 @@ class SdlPainter final : public IDrawPainter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer);
     void Paint(const DrawList& list, Color background) override;
+    // Paints over the picture the target shows, which is `shown` painted
+    // after `beforeShown`, only where `list` differs from it; the pixels are
+    // those Paint makes. False (nothing done) when a full paint is needed.
+    bool PaintChanged(const DrawList& list, const DrawList& shown, const DrawList& beforeShown, Color background);
     void PaintItems(const DrawList& list);
     TextureCache& Textures() { return textures; }
     // Forgets made textures (after the sprite provider remade its images).
@@ -43,6 +47,8 @@ public:
     // Items drawn and skipped (off the frame or covered) by the last Paint.
     int DrawnItems() const { return drawnItems; }
     int SkippedItems() const { return skippedItems; }
+    // Pixels the last PaintChanged painted.
+    long long ChangedArea() const { return changedArea; }
 
 private:
     enum class Variant { Normal, Gray, White };
@@ -71,6 +77,13 @@ private:
     void DrawRadial(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawSolid(const DrawItem& item);
+    // The first item of `list` that an opaque full-frame item does not hide.
+    std::size_t FirstShown(const DrawList& list);
+    // Draws items [from, to) of `list`, none before `first`.
+    void PaintRange(const DrawList& list, std::size_t from, std::size_t to, std::size_t first);
+    void Clear(Color background);
+    void DrawItemNow(const DrawItem& item);
+    bool ExactUnderClip(const DrawItem& item);
     void DrawQuad(SDL_Texture* tex, int tw, int th, const DrawItem& item, Color color, Rect uv, Rect dst, bool additive,
                   SpriteRef ref);
     void DrawCircle(SDL_Texture* tex, int tw, int th, const DrawItem& item, Color color);
@@ -91,6 +104,10 @@ private:
     };
     std::unordered_map<std::string, Opacity> opacity;
     int drawnItems = 0, skippedItems = 0;
+    long long changedArea = 0;
+    // Probing goes through an item as drawing would and notes whether every
+    // blit is whole pixels 1:1 (the same pixels whatever the clip).
+    bool probing = false, probeExact = true;
 };
 
 }  // namespace engine

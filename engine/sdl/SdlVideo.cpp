@@ -97,6 +97,11 @@ void SdlVideo::BeginFrame(Color clear) {
     SDL_RenderClear(renderer);
 }
 
+bool SdlVideo::TargetFrame() {
+    if (!renderer) return false;
+    return !frameTarget || SDL_SetRenderTarget(renderer, frameTarget) == 0;
+}
+
 FrameFit SdlVideo::CurrentFit() const {
     if (!window || !renderer) return FitDesignFrame(kDesignWidth, kDesignHeight);
     int w = 0, h = 0;

@@ -42,6 +42,8 @@ public:
 
     // Targets the design frame and clears it.
     void BeginFrame(Color clear);
+    // Targets the design frame as it is; false when there is none.
+    bool TargetFrame();
     // Shows the frame in the window (no-op headless).
     // Shows the frame letterboxed in the window; `bands` may draw into the
     // bands around it (window pixels) before the frame is shown.
