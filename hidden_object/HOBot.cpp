@@ -15,6 +15,7 @@
 #include "hidden_object/HOSystem.h"
 #include "hidden_object/HiddenObjectSceneController.h"
 #include "hidden_object/TimerManager.h"
+#include "economy/AmuletsManager.h"
 #include "economy/LevelingManager.h"
 #include "flow/scene/LoadingController.h"
 #include "flow/start/Core.h"
@@ -143,11 +144,22 @@ std::optional<Vector2> NextTap() {
     const HOSystem* system = HOSystem::Current();
     const HiddenObjectSceneController* controller = HiddenObjectSceneController::Current();
     if (!system || !controller || controller->gameOver) return std::nullopt;
-    for (HOObject* o : WantedObjects(*system, *controller))
+    const std::vector<HOObject*> wanted = WantedObjects(*system, *controller);
+    for (HOObject* o : wanted)
         if (std::optional<Vector2> p = SafeTapPoint(*o)) return p;
     for (const auto& hc : controller->customers)
         if (const HOCustomer* c = hc.Get(); c && c->CoinWaiting())
             if (GameObject* coin = c->coin.Get()) return engine::AutomationScript::ScreenPointOf(*coin);
+    // A wish whose object cannot be tapped anywhere: a player would take the
+    // magnet, which finds it by itself.
+    if (!wanted.empty() && system->totalHintShowing == 0)
+        if (Core* core = Singleton<Core>::Instance(); core && core->amuletsManager &&
+                                                      core->amuletsManager->GetAmuletCount(AmuletID::Magnet) > 0)
+            if (GameObject* magnet = controller->hintButtons[2].Get(); magnet && magnet->activeInHierarchy()) {
+                std::printf("[HOBot] magnet for %s\n", wanted.front()->itemName.c_str());
+                std::fflush(stdout);
+                return engine::AutomationScript::ScreenPointOf(*magnet);
+            }
     return std::nullopt;
 }
 
