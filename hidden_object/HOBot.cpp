@@ -1,11 +1,15 @@
 #include "hidden_object/HOBot.h"
 
-#include <vector>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/GameCommands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Physics2D.h"
@@ -175,6 +179,42 @@ void RegisterCommands() {
     engine::GameCommands::Register("play-level", [](const std::vector<std::string>&) {
         LevelingManager::PlayNextLevel();
         return engine::GameCommandAction{};
+    });
+    // "play-round SECONDS": taps what a player would tap next, every 0.4 s,
+    // until the results window is up (or fails after SECONDS), so a long
+    // check does not wait out a fixed number of taps after the round ended.
+    engine::GameCommands::Register("play-round", [](const std::vector<std::string>& args) {
+        engine::GameCommandAction action;
+        char* end = nullptr;
+        const double seconds = args.size() == 1 ? std::strtod(args[0].c_str(), &end) : -1;
+        if (args.size() != 1 || !end || *end != '\0' || !(seconds >= 0 && seconds <= 3600)) {
+            action.failure = "play-round takes the seconds to play at most (0 to 3600)";
+            return action;
+        }
+        struct Player {
+            double nextTap = 0;
+            std::optional<Vector2> release;
+        };
+        auto player = std::make_shared<Player>();
+        action.untilSeconds = seconds;
+        action.untilWhat = "the round's results";
+        action.until = [player] {
+            if (player->release) {
+                engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, *player->release});
+                player->release.reset();
+                return false;
+            }
+            if (WindowManager* w = WindowManager::Instance())
+                if (GameObject* open = w->currentActiveWindow(); open && open->name == "WLevelComplete") return true;
+            if (engine::Time::unscaledTime < player->nextTap) return false;
+            player->nextTap = engine::Time::unscaledTime + 0.4;
+            if (std::optional<Vector2> at = NextTap()) {
+                engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, *at});
+                player->release = at;
+            }
+            return false;
+        };
+        return action;
     });
     engine::GameCommands::Register("tap-wanted", [](const std::vector<std::string>&) {
         engine::GameCommandAction r;

@@ -224,8 +224,7 @@ class Road:
         plan = level_plan(level)
         lines = ["tap-wanted", "wait 1.5", "tap-wanted", "wait 1.5", "expect-scene HiddenObjectScene", *self.tutorial(),
                  "dump-state", *self.shot(f"level{level}_round")]
-        lines += ["tap-wanted", "wait 0.4"] * 240
-        lines += ["wait-until-active WLevelComplete 150", "wait 2.5", *self.look(f"level{level}_results"),
+        lines += ["play-round 400", "wait-until-active WLevelComplete 5", "wait 2.5", *self.look(f"level{level}_results"),
                   "wait 1", "dump-record"]
 
         def check(step, out):
@@ -269,7 +268,7 @@ class Road:
                  "wait-until-active WGameInfo 10", "wait 1", *self.look(f"level{level}_match3_intro"), "tap button2",
                  "wait 2"]
         lines += ["wait-for-hint 30", "play-hint"] * 3 + self.shot(f"level{level}_match3_board")
-        lines += ["wait-for-hint 30", "play-hint"] * 160
+        lines += ["wait-for-hint 30", "play-hint"] * 300
         lines += ["wait-until-active WLevelComplete 30", "wait 2", *self.look(f"level{level}_match3_results"),
                   "wait 1", "dump-record"]
 
@@ -382,6 +381,9 @@ class Road:
         env = dict(os.environ, DWELLORY_RESOURCES=self.args.resources, SDL_AUDIODRIVER="dummy", TZ="UTC")
         if not getattr(self.args, "window", False):
             env["SDL_VIDEODRIVER"] = "dummy"
+        else:
+            supp = os.path.join(HERE, "lsan-window.supp")
+            env["LSAN_OPTIONS"] = (env.get("LSAN_OPTIONS", "") + f":suppressions={supp}").lstrip(":")
         return env
 
     def command(self, script, extra=(), sitting=1):
@@ -441,7 +443,8 @@ class Road:
     def run_sitting(self, index, steps, extra=()):
         if index > 1 and not self.tutorials and "--record" not in extra:
             extra = list(extra) + self.mark_tutorials_shown(index)
-        self.last_extra = [a for a in extra if a != "--save-trace" and not a.endswith(f"trace{index}.txt")]
+        self.last_extra = [a for a in extra if a not in ("--save-trace", "--frame-stats")
+                           and not a.endswith((f"trace{index}.txt", f"frames{index}.txt"))]
         script = self.write_script(index, steps)
         log_path = os.path.join(self.out, f"sitting{index}.log")
         with open(log_path, "w", encoding="utf-8") as log:
@@ -514,18 +517,16 @@ def soak_main(args):
     shutil.rmtree(road.out, ignore_errors=True)
     os.makedirs(road.out)
     frames_wanted = int(args.minutes * 60 * 60)
-    steps = road.first_start() + [road.level(0), road.next_level(0), road.level(1)]
-    steps += [Step("to the house", ["tap decor", "wait 4", "wait-until-active \"Overlay Menu\" 15", "tap start",
-                                    "wait 1"]), road.play_from_house()]
-    for lv in range(2, 200):
-        # The level's own checks need the record of every step; the soak only
-        # plays, so the steps keep their scripts and drop their checks.
+    # The new player's first sitting, then one long sitting from the house on.
+    road.run_sitting(1, road.first_start() + [road.level(0), road.next_level(0), road.level(1)])
+    steps = road.come_back(0) + [road.play_from_house()]
+    for lv in range(2, 400):
         steps.append(Step(road.level(lv).name, road.level(lv).lines))
         steps.append(Step(f"next level after {lv}", ["tap next_level", "wait 2"]))
-        # The results of the second level send the player home; the soak plays on from there.
     for s in steps:
         s.check = None
-    script = road.write_script(1, steps, tail=())
+    extra = [] if road.tutorials else road.mark_tutorials_shown(2)
+    script = road.write_script(2, steps, tail=())
     stats = os.path.join(road.out, "frames.txt")
     log_path = os.path.join(road.out, "soak.log")
     env = road.env()
@@ -533,7 +534,7 @@ def soak_main(args):
     # not read as growth.
     env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=16"
     with open(log_path, "w") as log:
-        proc = subprocess.run(road.command(script, ["--frames", str(frames_wanted), "--frame-stats", stats]),
+        proc = subprocess.run(road.command(script, [*extra, "--frames", str(frames_wanted), "--frame-stats", stats], 2),
                               env=env, stdout=log, stderr=subprocess.STDOUT, timeout=3600)
     text = open(log_path, encoding="utf-8", errors="replace").read()
     # --frames ends the run in the middle of the script, on purpose.
@@ -602,27 +603,30 @@ def kill_main(args):
         before = os.path.join(road.out, f"before{i}")
         shutil.copytree(road.data, before) if os.path.exists(road.data) else os.makedirs(before)
         trace = os.path.join(road.out, f"trace{i}.txt")
-        road.run_sitting(i, steps, ["--save-trace", trace])
+        stats = os.path.join(road.out, f"frames{i}.txt")
+        road.run_sitting(i, steps, ["--save-trace", trace, "--frame-stats", stats])
         events = read_trace(trace)
-        refs.append((i, before, road.last_extra, events))
+        frames = sum(1 for line in open(stats) if not line.startswith("peak"))
+        refs.append((i, before, road.last_extra, events, frames))
     # Held-back requests (a tutorial line on screen stops saving) wait for the
     # line's end on purpose; every other request is written within 0.5 s.
-    for i, _, _, events in refs:
+    for i, _, _, events, _ in refs:
         for n, (kind, frame, rest) in enumerate(events):
             if kind == "request" and rest == "now":
                 written = [f for k, f, _ in events[n:] if k == "write" and f >= frame]
                 if written and written[0] - frame > 31:
                     raise RoadFailure(f"sitting {i}: a save requested at frame {frame} was written at {written[0]}")
-    last_frames = [max(f for _, f, _ in ev) + 30 for _, _, _, ev in refs]
+    # A kill after the last frame would find the run already ended.
+    last_frames = [frames - 1 for *_, frames in refs]
     total = sum(last_frames)
     rng = random.Random(args.seed)
     moments = sorted(rng.randrange(1, total) for _ in range(args.moments))
     jobs = []
     for n, moment in enumerate(moments):
         k = moment
-        for (i, before, extra, events), length in zip(refs, last_frames):
+        for (i, before, extra, events, _), length in zip(refs, last_frames):
             if k < length:
-                jobs.append((n, i, before, extra, events, k))
+                jobs.append((n, i, before, extra, events, k + 1))
                 break
             k -= length
 
@@ -638,37 +642,87 @@ def kill_main(args):
         if proc.returncode != -9:
             return f"moment {n} (sitting {i}, frame {frame}): the run exited {proc.returncode} instead of being killed"
         writes = [json.loads(rest) for kind, f, rest in events if kind == "write" and f <= frame]
+        where = f"moment {n} (sitting {i}, frame {frame})"
+        want = progress_of(writes[-1]) if writes else None
+        if want is None and "--record" in extra:
+            with open(extra[extra.index("--record") + 1]) as f:
+                want = progress_of(json.load(f))
+        elif want is None and os.path.exists(os.path.join(before, "playerData.sav")):
+            prior = subprocess.run([args.exe, "--data-dir", before, "--dump-record"], env=road.env(),
+                                   capture_output=True, text=True)
+            want = progress_of(json.loads(prior.stdout))
         dump = subprocess.run([args.exe, "--data-dir", data, "--dump-record"], env=road.env(), capture_output=True,
                               text=True)
-        if not writes and not os.path.exists(os.path.join(before, "playerData.sav")):
-            if dump.returncode == 0:
-                # Only a write at exactly the killed frame can be there.
-                pass
-            return None
-        if dump.returncode != 0:
-            return f"moment {n} (sitting {i}, frame {frame}): the record does not load: {dump.stderr.strip()}"
-        got = progress_of(json.loads(dump.stdout))
-        want = progress_of(writes[-1]) if writes else None
-        if want is not None and got != want:
-            diff = {k: (got[k], want[k]) for k in PROGRESS if got[k] != want[k]}
-            return f"moment {n} (sitting {i}, frame {frame}): the restart finds {diff} (found, last written)"
+        if want is None:
+            if dump.returncode == 0 or "no saved record" not in dump.stderr:
+                return f"{where}: nothing was written yet, but the folder holds: {dump.stdout[:200]}{dump.stderr}"
+        elif dump.returncode != 0:
+            return f"{where}: the record does not load: {dump.stderr.strip()}"
+        else:
+            got = progress_of(json.loads(dump.stdout))
+            if got != want:
+                diff = {k: (got[k], want[k]) for k in PROGRESS if got[k] != want[k]}
+                return f"{where}: the folder holds {diff} (found, last written)"
         # The restart itself: the game starts on the folder and reaches the title.
         restart = subprocess.run([args.exe, "--headless", "--fixed-step", "--frames", "200", "--data-dir", data],
                                  env=road.env(), capture_output=True, text=True, timeout=600)
         if restart.returncode != 0 or "does not load" in restart.stderr:
-            return f"moment {n}: the restart failed ({restart.returncode}): {restart.stderr[-400:]}"
-        after = subprocess.run([args.exe, "--data-dir", data, "--dump-record"], env=road.env(), capture_output=True,
-                               text=True)
-        if after.returncode != 0 or (want is not None and progress_of(json.loads(after.stdout)) != want):
-            return f"moment {n}: after the restart the record is not the last write"
+            return f"{where}: the restart failed ({restart.returncode}): {restart.stderr[-400:]}"
+        if want is not None:
+            after = subprocess.run([args.exe, "--data-dir", data, "--dump-record"], env=road.env(),
+                                   capture_output=True, text=True)
+            if after.returncode != 0 or progress_of(json.loads(after.stdout)) != want:
+                return f"{where}: after the restart the record is not the last write"
         shutil.rmtree(data, ignore_errors=True)
         return None
 
+    def by_wall_clock(job):
+        """A kill from outside at a seeded moment of real time, which may land
+        in the middle of a write: the folder must hold a whole record that
+        the sitting wrote (or the one it started from)."""
+        n, i, before, extra, events, seconds = job
+        data = os.path.join(road.out, f"wallkill{n:02d}")
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.copytree(before, data)
+        cmd = road.command(os.path.join(road.out, f"sitting{i}.txt"), extra, i)
+        cmd[cmd.index("--data-dir") + 1] = data
+        proc = subprocess.Popen(cmd, env=road.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            proc.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+        where = f"wall-clock kill {n} (sitting {i}, after {seconds:.2f} s)"
+        allowed = [progress_of(json.loads(rest)) for kind, _, rest in events if kind == "write"]
+        if "--record" in extra:
+            with open(extra[extra.index("--record") + 1]) as f:
+                allowed.append(progress_of(json.load(f)))
+        if os.path.exists(os.path.join(before, "playerData.sav")):
+            prior = subprocess.run([args.exe, "--data-dir", before, "--dump-record"], env=road.env(),
+                                   capture_output=True, text=True)
+            allowed.append(progress_of(json.loads(prior.stdout)))
+        dump = subprocess.run([args.exe, "--data-dir", data, "--dump-record"], env=road.env(), capture_output=True,
+                              text=True)
+        if dump.returncode != 0:
+            if not allowed and "no saved record" in dump.stderr:
+                return None
+            return f"{where}: the record does not load: {dump.stderr.strip()}"
+        if progress_of(json.loads(dump.stdout)) not in allowed:
+            return f"{where}: the folder holds a record the sitting never wrote"
+        shutil.rmtree(data, ignore_errors=True)
+        return None
+
+    wall_jobs = []
+    for n in range(args.wall_moments):
+        i, before, extra, events, _ = refs[rng.randrange(len(refs))]
+        wall_jobs.append((n, i, before, extra, events, rng.uniform(1.0, 20.0)))
+
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         problems = [p for p in pool.map(one, jobs) if p]
+        problems += [p for p in pool.map(by_wall_clock, wall_jobs) if p]
     print(f"kill: {len(jobs)} moments over {total} frames of the road "
           f"({', '.join(f'sitting {i}: {sum(1 for j in jobs if j[1] == i)}' for i, *_ in refs)}); "
-          f"{len(problems)} lost anything")
+          f"and {len(wall_jobs)} kills from outside at seeded real-time moments; {len(problems)} lost anything")
     if problems:
         raise RoadFailure("\n".join(problems))
     return 0
@@ -686,6 +740,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--minutes", type=float, default=30)
     parser.add_argument("--moments", type=int, default=50)
+    parser.add_argument("--wall-moments", type=int, default=10)
     parser.add_argument("--jobs", type=int, default=2)
     args = parser.parse_args()
     try:
