@@ -1,6 +1,8 @@
 #include "match_three/scene/Match3Commands.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/automation/GameCommands.h"
 #include "flow/start/Core.h"
@@ -33,6 +35,83 @@ engine::GameCommandAction PlayHint(const std::vector<std::string>& args) {
     }
     action.dragFrom = view->ScreenPointOfCell(col, row);
     action.dragTo = view->ScreenPointOfCell(toCol, toRow);
+    action.dragSeconds = 0.25;
+    return action;
+}
+
+// The run of one colour through `cell` on a board of colours, as cells (three
+// or more in a line), or nothing.
+std::vector<int> RunsThrough(const std::vector<int>& colors, int cols, int rows, int cell) {
+    std::vector<int> out;
+    const int color = colors[static_cast<size_t>(cell)];
+    if (color == kNoColor) return out;
+    const int col = cell % cols, row = cell / cols;
+    auto same = [&](int c, int r) {
+        return c >= 0 && c < cols && r >= 0 && r < rows && colors[static_cast<size_t>(c + r * cols)] == color;
+    };
+    int left = col, right = col, up = row, down = row;
+    while (same(left - 1, row)) --left;
+    while (same(right + 1, row)) ++right;
+    while (same(col, up - 1)) --up;
+    while (same(col, down + 1)) ++down;
+    if (right - left >= 2)
+        for (int c = left; c <= right; ++c) out.push_back(c + row * cols);
+    if (down - up >= 2)
+        for (int r = up; r <= down; ++r) out.push_back(col + r * cols);
+    return out;
+}
+
+// "play-goal": the swap that best brings a stamp down (a stamp swapped one row
+// down, else a run cleared under a stamp, the lowest stamp first), else the
+// hinted swap. The hint alone is not aimed at the level's goal, and a level
+// can outlast any number of hinted moves.
+engine::GameCommandAction PlayGoal(const std::vector<std::string>& args) {
+    engine::GameCommandAction action;
+    if (!args.empty()) {
+        action.failure = "play-goal takes no arguments";
+        return action;
+    }
+    LevelManager* level = LevelManager::THIS.Get();
+    BoardView* view = level ? level->view.Get() : nullptr;
+    if (!level || !view || level->gameStatus() != GameState::Playing) return action;
+    const Board& b = level->GetBoard();
+    const int cols = b.maxCols, rows = b.maxRows;
+    std::vector<int> colors(static_cast<size_t>(cols * rows), kNoColor);
+    std::vector<int> stampRow(static_cast<size_t>(cols), -1);  // the lowest stamp of each column
+    for (int cell = 0; cell < cols * rows; ++cell) {
+        if (!b.HasItem(cell) || b.ItemAt(cell).falling) continue;
+        int& lowest = stampRow[static_cast<size_t>(cell % cols)];
+        if (b.ItemAt(cell).IsIngredient()) lowest = std::max(lowest, cell / cols);
+        else colors[static_cast<size_t>(cell)] = b.ColorAt(cell);
+    }
+    int bestScore = 0, bestFrom = -1, bestTo = -1;
+    for (int from = 0; from < cols * rows; ++from) {
+        for (int to : {from + 1, from + cols}) {
+            if ((to == from + 1 && from % cols == cols - 1) || to >= cols * rows) continue;
+            if (!b.HasItem(from) || !b.HasItem(to) || !b.SquareAt(from).CanGoOut() || !b.SquareAt(to).CanGoOut())
+                continue;
+            std::vector<int> swapped = colors;
+            std::swap(swapped[static_cast<size_t>(from)], swapped[static_cast<size_t>(to)]);
+            std::vector<int> cleared = RunsThrough(swapped, cols, rows, from);
+            for (int c : RunsThrough(swapped, cols, rows, to)) cleared.push_back(c);
+            if (cleared.empty()) continue;
+            int score = 1;
+            // A stamp above the piece it trades with moves down a row.
+            if (b.ItemAt(from).IsIngredient() && to == from + cols) score = 100 + from / cols;
+            for (int c : cleared) {
+                const int stamp = stampRow[static_cast<size_t>(c % cols)];
+                if (stamp >= 0 && c / cols > stamp) score = std::max(score, 50 + stamp);
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                bestFrom = from;
+                bestTo = to;
+            }
+        }
+    }
+    if (bestScore <= 1) return PlayHint(args);
+    action.dragFrom = view->ScreenPointOfCell(bestFrom % cols, bestFrom / cols);
+    action.dragTo = view->ScreenPointOfCell(bestTo % cols, bestTo / cols);
     action.dragSeconds = 0.25;
     return action;
 }
@@ -77,6 +156,7 @@ engine::GameCommandAction StartLevel(const std::vector<std::string>& args) {
 
 void RegisterMatch3Commands() {
     engine::GameCommands::Register("play-hint", match_three::PlayHint);
+    engine::GameCommands::Register("play-goal", match_three::PlayGoal);
     engine::GameCommands::Register("start-match3", match_three::StartLevel);
     engine::GameCommands::Register("wait-for-hint", match_three::WaitForHint);
 }

@@ -268,7 +268,7 @@ class Road:
                  "wait-until-active WGameInfo 10", "wait 1", *self.look(f"level{level}_match3_intro"), "tap button2",
                  "wait 2"]
         lines += ["wait-for-hint 30", "play-hint"] * 3 + self.shot(f"level{level}_match3_board")
-        lines += ["wait-for-hint 30", "play-hint"] * 300
+        lines += ["wait-for-hint 30", "play-goal"] * 300
         lines += ["wait-until-active WLevelComplete 30", "wait 2", *self.look(f"level{level}_match3_results"),
                   "wait 1", "dump-record"]
 
