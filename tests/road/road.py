@@ -36,6 +36,10 @@ ROUND_SECONDS = {"MemoryFlash": 180, "Express": 6, "Survival": 300}  # others: 1
 NEW_GAME_COINS = 50.0
 LANG_INDEX = {"EN": 0, "DE": 1, "PT": 6}
 NAME = "Rosa"
+# The tutorial events the road meets (their ids in the dialogue event table):
+# the opening round's cobwebs, the first rounds' hints, the house's first
+# purchase and the match-three level's own.
+TUTORIAL_AT = {("round", 0): 0, ("round", 1): 1, ("round", 2): 4, ("house", 2): 3, ("match3", 4): 5}
 
 
 class RoadFailure(Exception):
@@ -152,6 +156,8 @@ class Model:
         self.amulets = None
         self.bought = set()  # (room, category, option)
         self.magnet_used = []
+        self.dialogues = set()     # tutorial events the road has passed
+        self.all_dialogues = False  # a prepared record marks every one shown
         self.daily_claimed = False
         self.lang = lang
 
@@ -166,6 +172,12 @@ class Model:
                 fail(step, f"the saved record has {key}={record.get(key)!r}, the rules say {value!r}")
         if abs(record.get("totalCoins", -1) - self.coins) > 0.001:
             fail(step, f"the saved record has totalCoins={record.get('totalCoins')}, the rules say {self.coins}")
+        shown = record.get("dialogueShowed") or []
+        if self.all_dialogues and not all(shown):
+            fail(step, f"the prepared record marked every dialogue shown; the save has {shown}")
+        for event in sorted(self.dialogues):
+            if event >= len(shown) or not shown[event]:
+                fail(step, f"tutorial event {event} ran on the road but the save does not mark it shown")
         if self.amulets is not None and record.get("currentAmulet") != self.amulets:
             fail(step, f"the saved record has currentAmulet={record.get('currentAmulet')}, the rules say {self.amulets}")
         for room, rows in enumerate(record.get("decorItemBought", [])):
@@ -208,6 +220,10 @@ class Road:
     def look(self, name):
         """What every step ends with: the state, the texts, a picture."""
         return ["dump-state", "dump-texts"] + self.shot(name)
+
+    def passed_tutorial(self, where, level):
+        if self.tutorials and (where, level) in TUTORIAL_AT:
+            self.model.dialogues.add(TUTORIAL_AT[(where, level)])
 
     def tutorial(self):
         # Tutorial lines play through the dialogue player's own command once
@@ -256,6 +272,7 @@ class Road:
             self.model.ho_played += 1
             if level == 0:
                 self.model.amulets = [3, 2, 1]
+            self.passed_tutorial("round", level)
             # An object that cannot be tapped is found by the magnet (the bot says so).
             if any(l.startswith("[HOBot] magnet for ") for l in out.lines):
                 self.model.amulets[2] = 0
@@ -284,6 +301,7 @@ class Road:
             self.model.coins += gained
             self.model.level += 1
             self.model.m3_played += 1
+            self.passed_tutorial("match3", level)
             self.model.check_record(step, record)
         return Step(f"level {level} (match-three)", lines, check)
 
@@ -314,13 +332,23 @@ class Road:
         def back(step, out):
             if not any(NAME in t for t in out.texts):
                 fail(step, f"the house does not greet {NAME}")
+            # The start confirmation shows the levels played and the coins.
+            digits = [re.sub(r"\D", "", t) for t in out.texts]
+            for what, value in (("levels played", self.model.level), ("coins", int(round(self.model.coins)))):
+                if str(value) not in digits:
+                    fail(step, f"the start confirmation does not show the {what}, {value}")
             self.model.check_record(step, out.record)
         lines = ["wait-until-active play 10", "wait 1", "dump-record", "tap play", "wait-until-active continue 5",
                  "wait 1", *self.look("start_confirmation"), "tap continue", "wait-until-active \"Overlay Menu\" 15", "wait 1.5",
                  "expect-scene DecorScene", *self.look("house_menu")]
         steps = [Step("come back", lines, back)]
+        def house(step, out):
+            # The coins box shows the saved total, grouped as the language writes it.
+            total = str(int(round(self.model.coins)))
+            if not any(re.sub(r"\D", "", t) == total and len(t) <= len(total) + 3 for t in out.texts):
+                fail(step, f"the house's coins box does not show {total}")
         steps.append(Step("house", ["tap start", "wait 1", "expect-gone \"Overlay Menu\"", *self.tutorial(),
-                                    *self.look("house")]))
+                                    *self.look("house")], house))
         if start_level > 5 and not self.daily_planned:
             self.daily_planned = True
             # More than five levels played: the house's pop-ups bring the
@@ -340,6 +368,7 @@ class Road:
         price = decor_price(room, category, option)
 
         def bought(step, out):
+            self.passed_tutorial("house", 2)
             self.model.coins -= price
             self.model.bought.add((room, category, option))
             self.model.check_record(step, out.record)
@@ -435,6 +464,7 @@ class Road:
             raise RoadFailure(f"sitting {index}: the saved record does not load: {dump.stderr.strip()}")
         record = json.loads(dump.stdout)
         record["dialogueShowed"] = [True] * len(record.get("dialogueShowed") or [False] * 10)
+        self.model.all_dialogues = True
         path = os.path.join(self.out, f"sitting{index}_record.json")
         with open(path, "w") as f:
             json.dump(record, f)
