@@ -18,10 +18,12 @@
 #include "flow/start/Templates.h"
 #include "game/title/TitleScene.h"
 #include "match_three/scene/Match3Commands.h"
+#include "decor/scene/DecorCommands.h"
 #include "match_three/scene/Match3SceneBuilder.h"
 #include "match_three/scene/Match3Windows.h"
 #include "decor/scene/DecorSceneBuilder.h"
 #include "decor/windows/WDecorRooms.h"
+#include "economy/dialogue/DialogueBot.h"
 #include "hidden_object/HOBot.h"
 #include "hidden_object/HiddenObjectScene.h"
 #include "ui/dialogs/DialogTemplates.h"
@@ -100,10 +102,12 @@ int main(int argc, char** argv) {
     RegisterHiddenObjectTemplates();
 #ifdef DWELLORY_DEVELOPMENT
     HOBot::RegisterCommands();
+    DialogueBot::RegisterCommands();
 #endif
     RegisterMatch3Templates();
 #ifdef DWELLORY_DEVELOPMENT
     RegisterMatch3Commands();
+    RegisterDecorCommands();
     RunWatch::RegisterCommands(cli.dataDir);
 #endif
     RunWatch watch;

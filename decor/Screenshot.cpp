@@ -1,10 +1,12 @@
 #include "decor/Screenshot.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "decor/SnapshotRegion.h"
 #include "engine/core/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,4 +55,26 @@ engine::Routine Screenshot::CaptureScreenshot(Completion onComplete) {
     if (!location) engine::Log::Error("[Screenshot] The room picture could not be saved");
     co_await engine::NextFrame();
     onComplete(location.value_or(""));
+}
+
+void Screenshot::TakeSnapshot(float x, float y, float width, float height, SnapshotCallback callback) {
+    if (!callback) callback = [](const SnapshotTexture*) {};
+    const int w = std::isfinite(width) && width > 0 && width < 16384 ? static_cast<int>(width) : 0;
+    const int h = std::isfinite(height) && height > 0 && height < 16384 ? static_cast<int>(height) : 0;
+    StartRoutine(CaptureSnapshot(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0, w, h, std::move(callback)));
+}
+
+engine::Routine Screenshot::CaptureSnapshot(float x, float y, int width, int height, SnapshotCallback callback) {
+    co_await engine::WaitForEndOfFrame();
+    std::optional<SnapshotTexture> texture;
+    if (width > 0 && height > 0) {
+        namespace fs = std::filesystem;
+        const fs::path scratch = fs::path(engine::Application::Current().PersistentDataPath()) / ".room_snapshot.png";
+        engine::IBackend* backend = engine::Engine::Current().Backend();
+        if (backend && backend->SaveScreenshot(scratch.string())) texture = ReadRegion(scratch.string(), x, y, width, height);
+        std::error_code ec;
+        fs::remove(scratch, ec);
+    }
+    if (!texture) engine::Log::Warning("[Screenshot] The snapshot could not be read");
+    callback(texture ? &*texture : nullptr);
 }

@@ -26,7 +26,8 @@ struct LevelingHooks {
     std::function<std::string(std::string_view mode)> modeTexture;
     // A round was started outside the level sequence in this run.
     std::function<bool()> roundDebugMode;
-    // The developer panel's chosen test scene and test mode; empty when none.
+    // The developer panel's chosen test scene, pack and mode; empty when none.
     std::function<std::string()> testScene;
     std::function<std::string()> testMode;
+    std::function<std::string()> testScenePack;
 };

@@ -24,6 +24,7 @@
 #include "flow/scene/LoadingController.h"
 #include "flow/start/Core.h"
 #include "hidden_object/rules/HOGameplayManager.h"
+#include "hidden_object/rules/HOUtilities.h"
 #include "ui/WindowManager.h"
 
 using engine::GameObject;
@@ -215,6 +216,25 @@ void RegisterCommands() {
             return false;
         };
         return action;
+    });
+    // "play-ho-scene N": a round in scene N (1 to 16) in the current mode,
+    // without the level sequence, so a script can visit every scene.
+    engine::GameCommands::Register("play-ho-scene", [](const std::vector<std::string>& args) {
+        engine::GameCommandAction r;
+        int scene = 0;
+        if (args.size() == 1) scene = std::atoi(args[0].c_str());
+        Core* core = Singleton<Core>::Instance();
+        if (scene < 1 || scene > static_cast<int>(HOUtilities::SCENE_NAME.size()))
+            r.failure = "play-ho-scene takes a scene number from 1 to 16";
+        else if (!core)
+            r.failure = "no central object";
+        else if (core->isLoadingScene)
+            r.failure = "a scene is still loading";
+        else {
+            HOGameplayManager::HOSceneIdx = scene - 1;
+            core->LoadScene(SceneID::HiddenObjectScene, {}, {}, true, false);
+        }
+        return r;
     });
     engine::GameCommands::Register("tap-wanted", [](const std::vector<std::string>&) {
         engine::GameCommandAction r;

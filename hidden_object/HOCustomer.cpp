@@ -44,7 +44,7 @@ void HOCustomer::Awake() {
 }
 
 void HOCustomer::OnButtonClick(const std::string& name) {
-    if (name == "coin") {
+    if (name == kCoinName) {
         if (HiddenObjectSceneController* c = Controller()) c->ResetIdleTime();
         OnCoinTouch();
     }

@@ -23,6 +23,8 @@ class HOCustomer : public engine::ComponentOf<HOCustomer>, public engine::IButto
 public:
     static constexpr const char* kTypeName = "HOCustomer";
     static constexpr float kOutsideX = -630;  // canvas pixels: slots wait off screen
+    // The coin's object (and click) name; the tutorial points at it by name.
+    static constexpr const char* kCoinName = "Coin Img";
     static constexpr float kInsideX = -402;
 
     engine::Handle<engine::Image> valueIcon;

@@ -22,4 +22,19 @@ int CurrentDialogueId() {
     DialogueManager* m = Manager();
     return m ? m->currentDialogueId : -1;
 }
+bool CheckForAvailableTutorial() {
+    DialogueManager* m = Manager();
+    return m && m->CheckForAvailableTutorial(false);
+}
+void ShowFromCode(int dialogueId) {
+    DialogueManager* m = Manager();
+    if (m && !m->IsDialogueShown(dialogueId)) m->ShowDialogue(dialogueId, 0, false);
+}
+int SubscribeActions(std::function<void(const std::string&)> listener) {
+    DialogueManager* m = Manager();
+    return m ? int(m->DialogueActionEvent.Subscribe(std::move(listener))) : 0;
+}
+void UnsubscribeActions(int token) {
+    if (DialogueManager* m = Manager(); m && token) m->DialogueActionEvent.Unsubscribe(token);
+}
 }  // namespace HODialogue

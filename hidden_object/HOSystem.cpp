@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DialogueID.h"
 #include "core/player/PlayerData.h"
 #include "core/save/SaveManager.h"
 #include "core/utilities/Utilities.h"
@@ -22,11 +23,15 @@
 #include "flow/scene/LoadingController.h"
 #include "flow/scene/ProblemReport.h"
 #include "flow/start/Core.h"
+#include "flow/start/GameLayers.h"
+#include "flow/start/Settings.h"
 #include "hidden_object/HOArt.h"
 #include "hidden_object/HOCustomer.h"
 #include "hidden_object/HODialogue.h"
 #include "hidden_object/HiddenObjectSceneController.h"
 #include "hidden_object/TimerManager.h"
+#include "hidden_object/rules/HODevCheats.h"
+#include "hidden_object/rules/HOFlightPath.h"
 #include "hidden_object/rules/HOGameplayManager.h"
 #include "hidden_object/rules/HOItemSizes.h"
 #include "hidden_object/rules/HOListing.h"
@@ -127,6 +132,10 @@ void HOSystem::Start() {
     static RecordList<bool> noToggle;
     RecordList<bool>& toggle = record ? record->lastSetUsed : noToggle;
     currentScenePack = HOListing::PickPack(level, currentSceneName, HOGameplayManager::HOGameMode, toggle);
+    if (Settings::testHOScene && level != 0 && HOGameplayManager::HOGameMode != HOGameMode::ItemHunt) {
+        const auto& chosen = LevelingManager::hooks.testScenePack;
+        currentScenePack = HOListing::TestScenePack(level, chosen ? chosen() : std::string());
+    }
     const std::string path = HOListing::ItemListPath(currentSceneName, currentScenePack, level, debugMode);
     engine::Log::Info("[HOSystem] SCENE: " + currentSceneName + " pack " + currentScenePack + " list " + path);
 
@@ -155,9 +164,12 @@ void HOSystem::Start() {
     BuildObjects();
     if (HOGameplayManager::HOGameMode == HOGameMode::Memory) memoryToSearchObjects = listedItems;
     built = true;
+    const bool memoryFlash = HOGameplayManager::HOGameMode == HOGameMode::MemoryFlash;
     if (HiddenObjectSceneController* c = ControllerOf(*this)) {
         c->ItemsReady();
+        if (memoryFlash) SetUpMemoryFlash();
         c->StartRound();
+        if (memoryFlash) MemoryFlashCustomerIn();
     }
 }
 
@@ -239,7 +251,8 @@ void HOSystem::LeaveWhenLoaded() {
 // ---- touch ----
 
 void HOSystem::TouchBegan(Vector2, GameObject* target, double now) {
-    if (target && target->layer != kObjectLayer && target->layer != 31) return;
+    // A tutorial line lifts the object it points at onto the unblockable layer.
+    if (target && target->layer != kObjectLayer && target->layer != 31 && target->layer != UnblockableLayer) return;
     if (HiddenObjectSceneController* c = ControllerOf(*this)) c->ResetIdleTime();
     hit = target;
     isHit = true;
@@ -250,6 +263,20 @@ void HOSystem::Wheel(float steps) {
     if (totalHintShowing > 0) return;
     if (HiddenObjectSceneController* c = ControllerOf(*this)) c->ResetIdleTime();
     zoomValue = std::clamp(transform()->localScale.x + steps * 0.1f, 1.0f, kZoomMax);
+    transform()->localScale = {zoomValue, zoomValue, zoomValue};
+    zoomUsed = true;
+    ClampPan();
+}
+
+void HOSystem::Pinch(Vector2 prevA, Vector2 prevB, Vector2 curA, Vector2 curB) {
+    // No zoom (and no pan) while a hint shows its object.
+    if (totalHintShowing > 0) return;
+    if (HiddenObjectSceneController* c = ControllerOf(*this)) c->ResetIdleTime();
+    // A pinch is no tap: lifting the first finger must not find what it began on.
+    isHit = false;
+    const float d0 = (ScreenToWorld(prevA) - ScreenToWorld(prevB)).Length();
+    const float d1 = (ScreenToWorld(curA) - ScreenToWorld(curB)).Length();
+    zoomValue = HOPinch::Zoom(transform()->localScale.x, d0, d1, kZoomMax);
     transform()->localScale = {zoomValue, zoomValue, zoomValue};
     zoomUsed = true;
     ClampPan();
@@ -427,11 +454,14 @@ void HOSystem::ClickedItemAction(Handle<HOObject> handle, int slot, int visit) {
     }
     const Vector2 from = t->position().XY();
     const float duration = (*target - from).Length() / 30.0f + 0.5f;
-    // The field may be panned or zoomed: fly in the field's own space.
-    const Vector3 localTarget = t->parent() ? t->parent()->InverseTransformPoint({target->x, target->y, 0})
-                                            : Vector3{target->x, target->y, 0};
-    engine::Tweens::To<Vector3>([t] { return t->localPosition; }, [t](Vector3 v) { t->localPosition = v; }, localTarget,
-                                duration)
+    // A curve that swings out and comes in to the target, drawn in world
+    // units and flown in the field's own space (it may be panned or zoomed).
+    const HOFlightPath path = HOFlightPath::Random(from, *target, engine::Random::Shared());
+    std::vector<Vector3> waypoints;
+    for (const Vector2& p : path.points)
+        waypoints.push_back(t->parent() ? t->parent()->InverseTransformPoint({p.x, p.y, 0}) : Vector3{p.x, p.y, 0});
+    engine::Tweens::Path([t] { return t->localPosition; }, [t](Vector3 v) { t->localPosition = v; }, waypoints,
+                         duration)
         .SetTarget(item->gameObject());
     engine::Tweens::To<float>([t] { return t->localRotation; }, [t](float r) { t->localRotation = r; },
                               t->localRotation + 360, duration)
@@ -510,6 +540,12 @@ void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot, int visit)
                 engine::Tweens::DelayedCall(0.2f, [hc] {
                     if (HOCustomer* c = hc.Get()) c->TweenOut({}, false);
                 });
+            } else {
+                // The next object appears a second later.
+                engine::Handle<HOSystem> self = this;
+                engine::Tweens::DelayedCall(1, [self] {
+                    if (HOSystem* s = self.Get()) s->FlashScene();
+                }).SetTarget(gameObject());
             }
         }
         return;
@@ -520,6 +556,8 @@ void HOSystem::ClickedItemComplete(Handle<HOObject> handle, int slot, int visit)
             controller->moneyGotFromCoins += MoneyWorth::LOOSE_COIN;
         }
         ++coinScatteredFound;
+        // The first loose coin ever explains the others.
+        HODialogue::ShowFromCode(int(DialogueID::First_Time_Collect_Loose_Coin));
         engine::SoundManager::Instance().PlayRandomSoundFromGroup("coin_click");
         FloatText("+3" + Utilities::GetIcon("money"), item->transform()->position().XY(), engine::Color::White());
         GameObject::Destroy(item->gameObject());

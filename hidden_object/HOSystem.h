@@ -19,6 +19,7 @@ class HOCustomer;
 namespace engine {
 class SpriteRenderer;
 class GameObject;
+class Image;
 }  // namespace engine
 
 struct HOObjectRequest {
@@ -63,6 +64,11 @@ public:
     engine::Vector2 zoomMax{5.12f, 3};
     engine::Vector2 zoomMin{-5.12f, -3};
 
+    // MemoryFlash: the overlay that blinks when an object appears, and the
+    // start text (a tap on it starts the round's time).
+    engine::Handle<engine::Image> memoryFlashWhiteImg;
+    engine::Handle<engine::GameObject> memoryFlashStartTextGO;
+
     // Hint state.
     int totalHintShowing = 0;
     bool calledUseHint = false;
@@ -79,6 +85,8 @@ public:
     void TouchMoved(engine::Vector2 previousScreen, engine::Vector2 screen, int touchCount);
     void TouchEnded(engine::GameObject* hit, engine::Vector2 screen, double now);
     void Wheel(float steps);
+    // Two fingers moved from prevA, prevB to curA, curB (screen points).
+    void Pinch(engine::Vector2 prevA, engine::Vector2 prevB, engine::Vector2 curA, engine::Vector2 curB);
     void Pan(engine::Vector2 worldDelta);
     void ClampPan();
 
@@ -87,6 +95,14 @@ public:
     std::vector<HOObject*> GetAllAvailableCorrectItems() const;
     void WrongClick();
     void AutoClickCorrectItem();
+
+    // MemoryFlash: the start screen (before the controller's start step),
+    // its customer (after it), the tap that starts the time, and the blink
+    // that reveals customer 0's next wanted object.
+    void SetUpMemoryFlash();
+    void MemoryFlashCustomerIn();
+    void StartTapped();
+    void FlashScene();
 
     bool UseHint(int type);
     const HOObjectRequest* Request(std::string_view name) const;

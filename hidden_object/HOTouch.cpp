@@ -1,5 +1,7 @@
 #include "hidden_object/HOTouch.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "hidden_object/HOSystem.h"
 
@@ -13,9 +15,18 @@ void HOTouch::TouchBegan(const engine::Touch& touch, double now) {
 void HOTouch::TouchMoved(const engine::Touch& touch, double) {
     engine::Touch previous = touch;
     if (engine::Touch* known = Find(touch.id)) previous = *known;
+    // The other finger of a pinch, where it is now (it did not move in this event).
+    std::optional<engine::Vector2> other;
+    if (ActiveTouchCount() == 2)
+        for (const engine::Touch& t : touches)
+            if (t.id != touch.id) other = t.position;
+    const bool firstFinger = touches.empty() || touches.front().id == touch.id;
     Track(touch);
-    if (HOSystem* s = gameObject()->GetComponent<HOSystem>())
-        s->TouchMoved(previous.position, touch.position, ActiveTouchCount());
+    HOSystem* s = gameObject()->GetComponent<HOSystem>();
+    if (!s) return;
+    if (other) s->Pinch(previous.position, *other, touch.position, *other);
+    // Two fingers pan with the first one only, as one finger does.
+    if (firstFinger) s->TouchMoved(previous.position, touch.position, ActiveTouchCount());
 }
 
 void HOTouch::TouchEnded(const engine::Touch& touch, double now) {

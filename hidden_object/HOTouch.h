@@ -1,6 +1,6 @@
 #pragma once
 // The play field's touches: every touch the UI did not take goes to the
-// field, the mouse wheel zooms (the pinch stand-in).
+// field; two fingers pinch the zoom, the mouse wheel stands in for them.
 #include "engine/input/Gestures.h"
 
 class HOTouch : public engine::ComponentOf<HOTouch, engine::Gesture> {

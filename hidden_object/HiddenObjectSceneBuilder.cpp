@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hidden_object/HOArt.h"
 #include "hidden_object/HOCustomer.h"
+#include "hidden_object/HODevCheatButtons.h"
 #include "hidden_object/HOSystem.h"
 #include "hidden_object/HOTouch.h"
 #include "hidden_object/HiddenObjectScene.h"
@@ -71,7 +72,7 @@ HOCustomer* BuildCustomer(GameObject* container, int i) {
         customer->heartImages[h] = Picture(slot, "Heart " + std::to_string(h), "heart", {20, 20}, {-84.0f + 22 * h, -34});
     customer->valueIcon = Picture(slot, "Value Icon", "ho_coin", {18, 18}, {10, -36});
     customer->valueText = Caption(slot, "Value", {70, 20}, {52, -36}, 15, kInk);
-    GameObject* coin = DialogKit::UiObject("coin", slot, {64, 64}, {220, 0});  // in the column once the slot has gone
+    GameObject* coin = DialogKit::UiObject(HOCustomer::kCoinName, slot, {64, 64}, {220, 0});  // in the column once the slot has gone
     coin->AddComponent<engine::Image>(engine::Sprite("ho_coin"))->preserveAspect = true;
     coin->AddComponent<engine::Button>();
     coin->SetActive(false);
@@ -126,7 +127,7 @@ void BuildHiddenObjectScene() {
     auto* shade = column->AddComponent<engine::Image>();
     shade->color = Color(0.25f, 0.15f, 0.08f, 0.35f);
     shade->raycastTarget = false;
-    GameObject* container = DialogKit::UiObject("Customers", ui, {1024, 600});
+    GameObject* container = DialogKit::UiObject("Customers Canvas", ui, {1024, 600});
     controller->customersContainer = container;
     for (int i = 0; i < kMostCustomers; ++i) controller->customers.push_back(BuildCustomer(container, i));
 
@@ -134,7 +135,7 @@ void BuildHiddenObjectScene() {
     GameObject* top = DialogKit::UiObject("Top Bar", ui, {560, 46}, {150, 272});
     auto* topImage = top->AddComponent<engine::Image>(engine::Sprite("ho_bar"));
     topImage->type = engine::Image::Type::Sliced;
-    GameObject* timerBack = DialogKit::UiObject("Timer", top, {300, 22}, {-90, 0});
+    GameObject* timerBack = DialogKit::UiObject("Game Timer", top, {300, 22}, {-90, 0});
     timerBack->AddComponent<engine::Image>(engine::Sprite("ui_bar_bg"))->type = engine::Image::Type::Sliced;
     auto* timer = controllerObject->AddComponent<TimerManager>();
     auto* fill = DialogKit::UiObject("Fill", timerBack, {300, 22})->AddComponent<engine::Image>(engine::Sprite("ho_timer_fill"));
@@ -148,7 +149,9 @@ void BuildHiddenObjectScene() {
     HintButton(bar, 0, "ho_magnifier", -120, controller);
     HintButton(bar, 1, "ho_binoculars", -40, controller);
     HintButton(bar, 2, "ho_magnet", 40, controller);
-    GameObject* pause = DialogKit::UiObject("pause", bar, {62, 62}, {125, 0});
+    // The tutorial points at the pause button by its holder's name.
+    GameObject* pauseHolder = DialogKit::UiObject("Pause Button", bar, {62, 62}, {125, 0});
+    GameObject* pause = DialogKit::UiObject("pause", pauseHolder, {62, 62});
     pause->AddComponent<engine::Image>(engine::Sprite("ui_slot"))->type = engine::Image::Type::Sliced;
     pause->AddComponent<engine::Button>();
     Picture(pause, "Icon", "ho_pause", {40, 40}, {});
@@ -162,6 +165,7 @@ void BuildHiddenObjectScene() {
     (void)penaltyLabel;
     penalty->SetActive(false);
     system->penaltyText = penalty;
+    BuildHODevCheatButtons(ui);
 }
 
 void RegisterHiddenObjectTemplates() {

@@ -74,6 +74,18 @@ void HiddenObjectSceneController::Awake() {
     roundCoins = 0;
 }
 
+void HiddenObjectSceneController::OnEnable() {
+    engine::Handle<HiddenObjectSceneController> self = this;
+    dialogueToken = HODialogue::SubscribeActions([self](const std::string& action) {
+        if (auto* c = self.Get()) c->OnDialogueActionTriggered(action);
+    });
+}
+
+void HiddenObjectSceneController::OnDisable() {
+    HODialogue::UnsubscribeActions(dialogueToken);
+    dialogueToken = 0;
+}
+
 void HiddenObjectSceneController::Start() {
     // The play field builds the scene first and then starts the round.
     if (HOSystem* system = hoSystem.Get(); system && system->built && !roundStarted) StartRound();
@@ -108,8 +120,33 @@ void HiddenObjectSceneController::StartRound() {
     }
     UpdateCustomersLeftText();
     OnHintCountChanged();
+    // A developer's test round plays without the tutorial.
+    if (!HORoundOptions::debugMode) HODialogue::CheckForAvailableTutorial();
     ShowIntroWindow();
+    // With a tutorial running, its buttons bring the customers in.
     if (!holdCustomers && HODialogue::CurrentDialogueId() == -1) TweenInAllCustomers();
+}
+
+void HiddenObjectSceneController::OnDialogueActionTriggered(const std::string& action) {
+    ResetIdleTime();
+    if (action == "tween_in_first2_customer") {
+        if (!customers.empty())
+            if (HOCustomer* c = customers[0].Get()) c->TweenIn(0);
+        if (customers.size() > 1)
+            if (HOCustomer* c = customers[1].Get()) c->TweenIn(0.3f);
+    } else if (action == "tween_in_first_customer") {
+        if (!customers.empty())
+            if (HOCustomer* c = customers[0].Get()) c->TweenIn(0.3f);
+    } else if (action == "tween_in_all_customer_and_remove_block_input") {
+        TweenInAllCustomers();
+        if (Core* core = Singleton<Core>::Instance()) core->blockInput = false;
+    } else if (action == "tween_in_all_customer") {
+        // MemoryFlash starts its customers itself, from the tap on its start
+        // text.
+        HOSystem* system = hoSystem.Get();
+        if (!system || !system->memoryFlashStartTextGO.Get()) TweenInAllCustomers();
+    }
+    // "give_gems_and_storage" is known and gives nothing here.
 }
 
 void HiddenObjectSceneController::ShowIntroWindow() {
@@ -209,12 +246,14 @@ void HiddenObjectSceneController::Update() {
                 GameObject* button = hintButtons[id].Get();
                 if (button && button->activeInHierarchy() && tips) {
                     const engine::Vector2 c = button->rectTransform()->WorldRect().center();
-                    tips->ShowTooltip("", Tr("tips_story10") + " " + kAmuletNames[id], {c.x + 512, 300 - c.y});
+                    tips->ShowTooltip("", Tr("tips_story10") + " " + kAmuletNames[id], c * 0.01f, TooltipArrow::AUTO, 175,
+                                      0.3f, 15, TooltipTheme::Black);
                 }
                 break;
             }
         }
     }
+    CheatKeys(core && core->blockInput);
     if (core && core->blockInput) return;
     const LoadingController* loading = core ? core->loadingController.Get() : nullptr;
     if (engine::Input::GetBackKeyDown() && !gameOver && !windowOpen && !HODialogue::IsShowing() &&
@@ -226,6 +265,10 @@ void HiddenObjectSceneController::OnButtonClick(const std::string& name) {
     if (name == "pause") {
         engine::SoundManager::Instance().PlaySound("button_click");
         PauseGame();
+        return;
+    }
+    if (name == "minus" || name == "plus") {
+        OnCheatButtonClick(name);
         return;
     }
     if (name.size() >= 5 && name.rfind("hint", 0) == 0 && name[4] >= '1' && name[4] <= '3') UseHintButton(name[4] - '1');

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "hidden_object/rules/HOCustomerRules.h"
+#include "hidden_object/rules/HODevCheats.h"
 #include "hidden_object/rules/HOLevelEnd.h"
 
 class HOCustomer;
@@ -55,6 +56,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnButtonClick(const std::string& name) override;
 
@@ -68,13 +71,21 @@ public:
     void CheckToCollectCoins();
     void LevelEnded();
     void PauseGame();
+    // Developer cheats (development builds with the cheat switch on):
+    // "levelend", "getHOitem", "addamulets", and "minus"/"plus" on every third tap.
+    void OnCheatButtonClick(const std::string& name);
     void OnHintCountChanged();
     void AddRoundCoins(double amount) { roundCoins += amount; }
     void SetTimerPaused(bool paused);
     bool TimesUpNow() const;
+    // The tutorial's buttons bring the customers in (and hand input back).
+    void OnDialogueActionTriggered(const std::string& action);
 
 private:
     bool roundStarted = false;
+    int dialogueToken = 0;
+    HODevCheats cheats;
+    void CheatKeys(bool inputBlocked);
     void ShowIntroWindow();
     void ShowLevelComplete();
     void UseHintButton(int amulet);

@@ -6,42 +6,29 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "HOBenchStart.h"
 #include "core/player/PlayerData.h"
 #include "core/save/SaveManager.h"
 #include "economy/AmuletsManager.h"
-#include "economy/LevelingManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/services/Application.h"
-#include "engine/services/Preferences.h"
-#include "flow/scene/GameScenes.h"
-#include "flow/scene/LoadingController.h"
 #include "flow/start/Core.h"
-#include "flow/start/Templates.h"
-#include "game/start/GameManagers.h"
 #include "hidden_object/HOCustomer.h"
 #include "hidden_object/HOSystem.h"
-#include "hidden_object/HiddenObjectScene.h"
 #include "hidden_object/HiddenObjectSceneController.h"
-#include "ui/dialogs/DialogTemplates.h"
 
 namespace {
 
 // One round for both benchmarks: start-up runs once a process.
 struct Round {
-    std::unique_ptr<engine::Engine> eng;
-    std::unique_ptr<engine::SdlBackend> backend;
-    Core* core = nullptr;
+    BenchGame game;
     HOSystem* system = nullptr;
     std::string error;
 };
@@ -49,50 +36,22 @@ struct Round {
 Round& SharedRound() {
     static Round round = [] {
         Round r;
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!std::getenv("DWELLORY_RESOURCES")) engine::Resources::SetRoot(DWELLORY_BENCH_RESOURCES);
-        engine::Log::SetEcho(false);
-        const std::filesystem::path data = std::filesystem::temp_directory_path() / "dwellory_ho_hint_bench";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        engine::Application::Current().dataPath = data.string();
-        engine::Preferences::SetDataFolder(data.string());
-        r.eng = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>(), engine::Engine::Options{true});
-        r.backend = std::make_unique<engine::SdlBackend>();
-        if (!r.backend->Open({.headless = true})) {
-            r.error = "no headless renderer";
-            return r;
-        }
-        RegisterGameManagers();
-        RegisterStartTemplates();
-        RegisterDialogTemplates();
-        RegisterHiddenObjectTemplates();
-        SceneBuilders scenes;
-        scenes.hiddenObjectScene = BuildHiddenObjectScene;
-        RegisterGameScenes(scenes);
-        r.core = Singleton<Core>::Instance();
-        if (!r.core) {
-            r.error = "no start-up";
-            return r;
-        }
+        r.game = StartBenchGame("dwellory_ho_hint_bench");
+        r.error = r.game.error;
+        if (!r.error.empty()) return r;
         // Level 8 is a Classic round with five customers.
         SaveManager::playerData()->currentLevelPlayed = 8;
         SaveManager::playerData()->HOPlayedCount = 8;
-        LevelingManager::PlayNextLevel();
-        HiddenObjectSceneController* controller = nullptr;
-        for (int i = 0; i < 900; ++i) {
-            if (LoadingController* l = r.core->loadingController.Get()) l->mouseClicked = true;
-            r.eng->RunFrame();
-            controller = HiddenObjectSceneController::Current();
-            if (controller && !r.core->isLoadingScene && HOCustomer::totalActiveCustomers >= 5) break;
-        }
+        PlayLevelUntil(r.game, [] {
+            return HiddenObjectSceneController::Current() && HOCustomer::totalActiveCustomers >= 5;
+        });
+        HiddenObjectSceneController* controller = HiddenObjectSceneController::Current();
         r.system = controller ? controller->hoSystem.Get() : nullptr;
         if (!r.system) {
             r.error = "the round did not start";
             return r;
         }
-        for (int i = 0; i < 90; ++i) r.eng->RunFrame();  // customers settle in
+        for (int i = 0; i < 90; ++i) r.game.eng->RunFrame();  // customers settle in
         for (int i = 0; i < 240; ++i) {
             engine::GameObject* o = engine::GameObject::Create("Clutter", r.system->gameObject());
             o->transform()->localPosition = {float(i % 24) * 0.4f - 4.6f, float(i / 24) * 0.55f - 2.7f, 0};
@@ -112,9 +71,9 @@ void HintFrame(benchmark::State& state, int amulet) {
         state.SkipWithError(round.error.c_str());
         return;
     }
-    engine::Engine& eng = *round.eng;
-    engine::SdlBackend& backend = *round.backend;
-    Core* core = round.core;
+    engine::Engine& eng = *round.game.eng;
+    engine::SdlBackend& backend = *round.game.backend;
+    Core* core = round.game.core;
     HOSystem* system = round.system;
     core->amuletsManager->AddAmuletCount(AmuletID(amulet), 1000);
     std::vector<double> ms;

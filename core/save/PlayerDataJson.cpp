@@ -2,6 +2,7 @@
 
 #include "core/save/RecordJsonReader.h"
 #include "core/save/RecordJsonWriter.h"
+#include "core/save/ScratchJson.h"
 
 std::string PlayerDataToJson(const PlayerData& record) {
     RecordJsonWriter writer;
@@ -11,9 +12,10 @@ std::string PlayerDataToJson(const PlayerData& record) {
 }
 
 std::unique_ptr<PlayerData> PlayerDataFromJson(std::string_view json) {
-    nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end());
-    if (doc.is_null()) return nullptr;
-    auto record = std::make_unique<PlayerData>();
-    recordjson::Read(doc, *record);
-    return record;
+    return scratchjson::ReadScratchJson(json, [](const scratchjson::Json& doc) -> std::unique_ptr<PlayerData> {
+        if (doc.is_null()) return nullptr;
+        auto record = std::make_unique<PlayerData>();
+        recordjson::Read(doc, *record);
+        return record;
+    });
 }

@@ -1,4 +1,5 @@
 #include "core/save/ResetHooks.h"
 
-// Nothing to reset until the hidden-object results window keeps its gifts.
-void ResetLevelProgressBonus() {}
+void ResetLevelProgressBonus() {
+    if (resetLevelProgressBonusHook) resetLevelProgressBonusHook();
+}

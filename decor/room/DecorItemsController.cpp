@@ -2,6 +2,7 @@
 
 #include "core/save/SaveManager.h"
 #include "decor/DecorManager.h"
+#include "decor/room/DecorBackgroundMaterial.h"
 #include "decor/room/DecorLayout.h"
 #include "decor/room/DecorRoomRules.h"
 #include "decor/room/DecorSpriteMap.h"
@@ -97,6 +98,16 @@ void DecorItemsController::HideDecor(int category) {
     if (category < 0 || category >= static_cast<int>(decorItemContainers.size())) return;
     for (const auto& part : decorItemContainers[static_cast<std::size_t>(category)])
         if (engine::GameObject* o = part.Get()) o->SetActive(false);
+    // The living room's background carries the floor's and the flower's
+    // shading; with the piece gone its shading goes too, until the scene
+    // is built again.
+    DecorBackgroundMaterial* material = backgroundMaterial.Get();
+    if (room != 0 || !material) return;
+    if (category == 0) material->SetFloat("_Opacity1", 0);
+    if (category == 6) {
+        material->SetFloat("_Opacity2", 0);
+        material->SetFloat("_Opacity3", 0);
+    }
 }
 
 void DecorItemsController::Place(int category, const DecorItemProperty& property) {

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 
+class DecorBackgroundMaterial;
 class DecorManager;
 class DecorSpriteMap;
 struct DecorLayout;
@@ -23,6 +24,9 @@ public:
     const DecorSpriteMap* sprites = nullptr;
     DecorManager* decorManager = nullptr;
     int room = 0;
+    // The background's blend values, which hiding some living-room pieces
+    // turns off.
+    engine::Handle<DecorBackgroundMaterial> backgroundMaterial;
 
     std::vector<std::vector<engine::Handle<engine::SpriteRenderer>>> spriteRenderers;
     std::vector<std::vector<engine::Handle<engine::GameObject>>> decorItemContainers;

@@ -1,10 +1,15 @@
 #include "decor/scene/DecorSceneBuilder.h"
 
+#include "decor/room/DecorBackgroundMaterial.h"
 #include "decor/room/DecorItemsController.h"
+#include "decor/scene/DecorCoinsBinding.h"
+#include "decor/scene/DecorPanel.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/scene/OverlayMenuController.h"
+#include "decor/scene/DecorSceneExtras.h"
 #include "decor/shop/DecorItemSelectionController.h"
 #include "decor/shop/DecorShopManager.h"
+#include "economy/counters/CounterPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogKit.h"
+#include "ui/panels/PanelController.h"
+#include "ui/widgets/InfiniteScrollView.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -21,6 +28,12 @@ using engine::Vector2;
 namespace {
 
 constexpr Color kInk = DialogKit::kBrownText;
+// The variant row: slots of 150 with 20 between them, in a row just wide
+// enough that its second slot rests at the centre (a slot rests at
+// -width / 2 + spacing + i (slot + spacing) + slot / 2).
+constexpr float kVariantSlot = 150;
+constexpr float kVariantSpacing = 20;
+constexpr float kVariantRowWidth = 3 * kVariantSlot + 4 * kVariantSpacing;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {}) {
     return DialogKit::UiObject(name, parent, size, position);
@@ -38,12 +51,7 @@ engine::Image* Picture(GameObject* parent, const std::string& name, const std::s
 // A round wooden button with an icon; its object name is the click name.
 GameObject* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Vector2 position,
                        float size = 72) {
-    GameObject* o = Node(name, parent, {size, size}, position);
-    auto* frame = o->AddComponent<engine::Image>(engine::Sprite("ui_slot"));
-    frame->type = engine::Image::Type::Sliced;
-    o->AddComponent<engine::Button>();
-    Picture(o, "Icon", icon, {size * 0.7f, size * 0.7f});
-    return o;
+    return DecorIconButton(parent, name, icon, position, size);
 }
 
 engine::Text* Caption(GameObject* parent, const std::string& name, float size, Color color, const std::string& key = "",
@@ -52,6 +60,18 @@ engine::Text* Caption(GameObject* parent, const std::string& name, float size, C
     text->alignH = engine::TextAlignH::Center;
     text->alignV = engine::TextAlignV::Middle;
     return text;
+}
+
+// A panel that slides to the given edge and back; `shown` is where it
+// stands when the scene starts (the scene slides some in at once).
+void Slides(GameObject* panel, DecorSceneController* scene, PanelDirection edge, bool shown) {
+    auto* slide = panel->AddComponent<PanelController>();
+    slide->hideDirection = edge;
+    slide->hideDistance = 220;
+    auto* sliding = panel->AddComponent<DecorPanel>();
+    sliding->scene = scene;
+    sliding->slide = slide;
+    sliding->shown = shown;
 }
 
 void BuildTopPanel(GameObject* canvas, DecorSceneController* scene) {
@@ -65,32 +85,42 @@ void BuildTopPanel(GameObject* canvas, DecorSceneController* scene) {
     amount->gameObject()->rectTransform()->sizeDelta = {-70, -10};
     amount->gameObject()->rectTransform()->anchoredPosition = {20, 0};
     scene->coinsText = amount;
+    coins->AddComponent<CoinsPanelController>();
+    coins->AddComponent<DecorCoinsBinding>()->scene = scene;
     GameObject* achievement = Node("Achievement Button", top, {72, 72}, {250, 0});
     IconButton(achievement, "achievement", "trophy", {});
     scene->achievementButton = achievement;
+    IconButton(top, "spinwheel", "decor_btn_spin", {170, 0});
     IconButton(top, "screenshot", "decor_btn_camera", {330, 0});
     IconButton(top, "observe", "decor_btn_observe", {410, 0});
     IconButton(top, "setting", "settings", {-250, 0});
+    Slides(top, scene, PanelDirection::UP, false);
 }
 
 void BuildBottomPanels(GameObject* canvas, DecorSceneController* scene) {
     GameObject* map = Node("Map Button", canvas, {80, 80}, {-450, -250});
     IconButton(map, "map", "decor_btn_map", {}, 80);
     scene->mapPanel = map;
+    Slides(map, scene, PanelDirection::DOWN, true);
     GameObject* shop = Node("Shop Panel", canvas, {80, 80}, {-355, -250});
     IconButton(shop, "shop", "decor_btn_shop", {}, 80);
     scene->shopPanel = shop;
+    Slides(shop, scene, PanelDirection::DOWN, false);
     GameObject* decor = Node("Decor Panel", canvas, {90, 90}, {240, -250});
     GameObject* decorate = IconButton(decor, "decor", "decor_btn_decorate", {}, 90);
     GameObject* notif = Picture(decorate, "Notif", "notif_icon", {26, 26}, {34, 34})->gameObject();
     scene->decorNotif = notif;
     scene->decorPanel = decor;
+    Slides(decor, scene, PanelDirection::DOWN, true);
     GameObject* play = Node("Play Button", canvas, {200, 76}, {400, -250});
     DialogKit::MakeButton(play, "play", "decor_play", {}, DialogKit::ButtonStyle::Green, {200, 76});
     scene->playPanel = play;
+    Slides(play, scene, PanelDirection::DOWN, false);
     GameObject* back = Node("Back Panel", canvas, {80, 80}, {-450, -250});
     IconButton(back, "close_shop", "decor_btn_back", {}, 80);
     scene->backPanel = back;
+    Slides(back, scene, PanelDirection::DOWN, false);
+    back->SetActive(false);
     GameObject* info = Node("Observe Info", canvas, {700, 50}, {0, -250});
     Caption(info, "Text", 26, Color::White(), "decor_observe_info")->outline = {3, Color(0, 0, 0, 0.6f)};
     info->SetActive(false);
@@ -107,7 +137,21 @@ DecorItemSelectionController* BuildVariantPanel(GameObject* canvas) {
     IconButton(view, "Right Arrow", "decor_arrow_right", {290, 0}, 56);
     GameObject* slot = Node("Preview", panel, {150, 150}, {-180, 10});
     slot->AddComponent<engine::Image>(engine::Sprite("ui_slot"))->type = engine::Image::Type::Sliced;
-    selection->previewImage = Picture(slot, "Icon", "", {130, 130});
+    // The variant icons ride a wrapping row behind the frame's window; one
+    // stands in the frame at a time, the next slides in from the side.
+    slot->AddComponent<engine::RectMask2D>();
+    GameObject* itemTemplate = Node("Variant Slot", panel, {kVariantSlot, kVariantSlot});
+    Picture(itemTemplate, "Icon", "", {130, 130});
+    itemTemplate->SetActive(false);
+    GameObject* row = Node("Scroll View", slot, {kVariantRowWidth, kVariantSlot});
+    row->AddComponent<engine::Image>()->color = Color::Clear();  // takes the drags
+    auto* carousel = row->AddComponent<InfiniteScrollView>();
+    carousel->itemWidth = carousel->itemHeight = kVariantSlot;
+    carousel->spacing = kVariantSpacing;
+    carousel->snapSpeed = 25;
+    carousel->itemTemplate = itemTemplate;
+    carousel->itemAsFirstIndex = 1;  // the second slot rests in the middle of the frame
+    selection->scrollView = carousel;
     GameObject* title = Node("Title", panel, {330, 44}, {75, 72});
     selection->titleText = Caption(title, "Text", 30, kInk, "", true);
     GameObject* description = Node("Description", panel, {330, 80}, {75, 14});
@@ -166,6 +210,7 @@ void BuildDecorScene() {
     scene->background = bg;
     GameObject* items = GameObject::Create("Decor Items");
     scene->decorItemsController = items->AddComponent<DecorItemsController>();
+    scene->decorItemsController->backgroundMaterial = background->AddComponent<DecorBackgroundMaterial>();
 
     // A tap on the room itself (behind every panel) ends observe mode and
     // closes the variant panel.
@@ -175,12 +220,17 @@ void BuildDecorScene() {
 
     BuildTopPanel(root, scene);
     BuildBottomPanels(root, scene);
-    GameObject* bar = Node("Decor Shop Panel", root, {960, 100}, {0, -250});
+    BuildDecorSceneExtras(root, scene->topPanel.Get(), scene);
+    // Just below the middle band of the screen, so the tutorial's arrow
+    // comes from above a category button instead of over its neighbour.
+    GameObject* bar = Node("Decor Shop Panel", root, {960, 100}, {0, -255});
     auto* shop = bar->AddComponent<DecorShopManager>();
     shop->decorSceneController = scene;
     shop->decorItemsController = scene->decorItemsController;
     shop->decorItemsContainer = Node("Content", bar, {960, 100});
     scene->decorShopPanel = bar;
+    Slides(bar, scene, PanelDirection::DOWN, false);
+    bar->SetActive(false);
     scene->decorShopManager = shop;
     DecorItemSelectionController* selection = BuildVariantPanel(root);
     selection->shop = shop;

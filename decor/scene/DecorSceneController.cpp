@@ -4,9 +4,13 @@
 #include "core/utilities/Utilities.h"
 #include "decor/DecorManager.h"
 #include "decor/room/DecorItemsController.h"
+#include "decor/scene/DecorPanel.h"
 #include "decor/shop/DecorBar.h"
 #include "decor/shop/DecorShopManager.h"
+#include "economy/CoinsManager.h"
 #include "economy/DialogueManager.h"
+#include "economy/GemsManager.h"
+#include "economy/counters/GlobalPanelController.h"
 #include "economy/LevelingManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +21,10 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "flow/start/ManagerRegistry.h"
-#include "platform/Reachability.h"
+#include "decor/scene/DecorSpinWheel.h"
 #include "flow/start/Settings.h"
 #include "ui/WindowManager.h"
+#include "ui/panels/PanelController.h"
 #include "ui/dialogs/InfoDialogs.h"
 #include "decor/Screenshot.h"
 #include "decor/windows/WScreenshotSaved.h"
@@ -29,6 +34,16 @@
 namespace {
 
 Core* TheCore() { return Singleton<Core>::Instance(); }
+
+DialogueManager* Dialogue() {
+    Core* core = TheCore();
+    return core ? core->dialogueManager.Get() : nullptr;
+}
+
+bool DialogueShowing() {
+    const DialogueManager* dialogue = Dialogue();
+    return dialogue && dialogue->IsShowing();
+}
 
 void OpenWindow(std::string_view name) {
     if (WindowManager* windows = WindowManager::Instance()) windows->ShowWindow(name);
@@ -99,9 +114,16 @@ void DecorSceneController::Start() {
     RefreshCoins();
     checkCanBuyDecor();
     SetShown(achievementButton, Settings::enableAchievements);
-    const bool menu = showMainMenu;
+    // Back from the first round: the tutorial's next line brings the
+    // panels in with its button.
+    if (const DialogueManager* dialogue = Dialogue(); dialogue && dialogue->currentDialogueId == 0) TweenOutUi();
+    // The main menu greets a player who comes home from the title; one who
+    // arrives in the middle of a tutorial (the first round's end) goes on
+    // with the tutorial instead of a menu over it.
+    const bool menu = showMainMenu && !DialogueShowing();
     showMainMenu = false;
     SetShown(overlayMenu, menu);
+    if (menu) CheckForNewVersion();
     // With the main menu up the sequence waits for it to close; otherwise it
     // runs shortly after the house appears. Never both: a second run would
     // reopen an unclaimed daily bonus.
@@ -125,16 +147,37 @@ void DecorSceneController::RaiseDialogueEvent(const std::string& name) {
 }
 
 void DecorSceneController::SetShown(const engine::Handle<engine::GameObject>& panel, bool shown) {
-    if (engine::GameObject* o = panel.Get()) o->SetActive(shown);
+    engine::GameObject* o = panel.Get();
+    if (!o) return;
+    if (DecorPanel* sliding = o->GetComponent<DecorPanel>()) sliding->Show(shown);
+    else o->SetActive(shown);
 }
 
 void DecorSceneController::OnMenuClosed() {
     if (menuClosedRuns++ > 0) return;
+    DialogueManager* dialogue = Dialogue();
+    if (dialogue) dialogue->CheckForAvailableTutorial(false);
+    // The first decor tutorial plays in shopping mode.
+    if (dialogue && dialogue->currentDialogueId == static_cast<int>(DialogueID::Decor_Tutorial_1)) OnButtonClicked("decor");
+    if (popUp) StopRoutine(popUp);
+    popUp = StartRoutine(CheckForPopUp());
+}
+
+engine::Routine DecorSceneController::CheckForPopUp() {
+    // Pop-ups wait for the tutorial: a window over a running line would
+    // leave the player two things to answer.
+    co_await engine::WaitUntil([] { return !DialogueShowing(); });
     pendingNewRooms = CheckForNewRoomUnlocked();
-    Core* core = TheCore();
-    DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
-    if (dialogue && dialogue->currentDialogueId == 3) OnButtonClicked("decor");
     ShowNextPopUp();
+}
+
+void DecorSceneController::TweenOutUi() {
+    for (const auto* panel : {&backPanel, &playPanel, &shopPanel, &topPanel, &decorPanel, &mapPanel, &decorShopPanel})
+        SetShown(*panel, false);
+}
+
+void DecorSceneController::TweenInUi() {
+    for (const auto* panel : {&topPanel, &playPanel, &shopPanel, &mapPanel, &decorPanel}) SetShown(*panel, true);
 }
 
 void DecorSceneController::ShowNextPopUp() {
@@ -166,14 +209,19 @@ std::vector<int> DecorSceneController::CheckForNewRoomUnlocked() {
     return unlocked;
 }
 
-void DecorSceneController::OnButtonClicked(const std::string& name) {
+void DecorSceneController::OnButtonClicked(const std::string& name, const PanelController* panelController) {
     engine::SoundManager::Instance().PlaySound("button_click");
+    if (panelController && panelController->isTweening) return;
     RaiseDialogueEvent("button_clicked");
     DecorShopManager* shop = decorShopManager.Get();
     if (name == "close_shop") {
         CloseShop();
     } else if (name == "setting") {
         OpenWindow("AllScene/WSettings");
+    } else if (name == "stamp") {
+        OpenWindow("Decor/WStamp");
+    } else if (name == "craft") {
+        OpenWindow("Decor/WCraft");
     } else if (name == "observe") {
         observing = true;
         for (const auto* panel : {&decorShopPanel, &decorPanel, &mapPanel, &backPanel, &playPanel, &shopPanel, &topPanel})
@@ -187,6 +235,8 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
         RaiseDialogueEvent("achievement_button_clicked");
     } else if (name == "play") {
         RaiseDialogueEvent("click_play");
+        if (popUp) StopRoutine(popUp);
+        popUp = 0;
         SaveManager::SaveGame(true, false, false);
         LevelingManager::PlayNextLevel();
     } else if (name == "decor") {
@@ -199,7 +249,7 @@ void DecorSceneController::OnButtonClicked(const std::string& name) {
     } else if (name == "map") {
         OpenWindow("Decor/WDecorRooms");
     } else if (name == "spinwheel") {
-        if (Reachability::Current().IsReachable()) OpenWindow("Decor/WSpinningWheel");
+        if (WindowManager* windows = WindowManager::Instance()) OpenDecorSpinWheel(*windows);
     } else if (name == "screenshot") {
         TakeScreenshot();
     } else if (name == "background") {
@@ -255,9 +305,24 @@ void DecorSceneController::OnDialogueActionTriggered(const std::string& action) 
         if (core) core->ClearUnblockableObjects();
     } else if (action == "close_option_panel") {
         if (DecorShopManager* shop = decorShopManager.Get()) shop->CloseOptionsPanel();
-    } else if (action == "tween_play_button" || action == "tween_in_ui") {
+    } else if (action == "tween_in_ui") {
+        TweenInUi();
+        RaiseDialogueEvent("ui_tweened_in");
+    } else if (action == "tween_play_button") {
+        engine::Log::Info("[DecorSceneController] tween_play_button");
         for (const auto* panel : {&playPanel, &shopPanel, &topPanel}) SetShown(*panel, true);
-        if (action == "tween_in_ui") RaiseDialogueEvent("ui_tweened_in");
+    } else if (action == "close_window_and_open_craft") {
+        if (WindowManager* windows = WindowManager::Instance()) windows->CloseAllWindow();
+        OpenWindow("Decor/WCraft");
+    } else if (action == "give_gems" || action == "give_money") {
+        if (core && action == "give_gems" && core->gemsManager) core->gemsManager->Add(30, true, {0, 0});
+        if (core && action == "give_money" && core->coinsManager) core->coinsManager->Add(100, true, {0, 0});
+        if (core) core->ClearUnblockableObjects();
+        RefreshCoins();
+        checkCanBuyDecor();
+    } else if (action == "block_decor_category_selection_scroll") {
+        // The bar stands in one centred row and never scrolls sideways, so
+        // the first category stays where the tutorial's arrow points.
     } else if (action == "turn_on_light") {
         engine::SoundManager::Instance().PlaySound("light_switch");
         if (engine::SpriteRenderer* bg = background.Get()) bg->sprite = engine::Sprite("decor_bg_0");
@@ -274,7 +339,13 @@ void DecorSceneController::checkCanBuyDecor() {
 }
 
 void DecorSceneController::RefreshCoins() {
-    if (engine::Text* text = coinsText.Get()) text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value())));
+    engine::Text* text = coinsText.Get();
+    if (!text) return;
+    // The box's widget counts to the new amount itself; only a box without
+    // one (a house without the counters) is written here.
+    engine::GameObject* box = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+    if (box && box->GetComponent<GlobalPanelController>() && Core::alreadyInit) return;
+    text->SetText(Utilities::AddCommas(static_cast<int>(wallet.value ? wallet.value() : 0)));
 }
 
 void DecorSceneController::TakeScreenshot() {

@@ -82,8 +82,8 @@ void DecorShopManager::ClickedDecorateButton(int index) {
     if (DecorItemSelectionController* panel = decorateOptionsPanel.Get()) panel->Open(index);
     isChoosingOption = true;
     if (DecorSceneController* scene = decorSceneController.Get()) {
-        if (engine::GameObject* bar = scene->decorShopPanel.Get()) bar->SetActive(false);
-        if (engine::GameObject* back = scene->backPanel.Get()) back->SetActive(false);
+        scene->SetShown(scene->decorShopPanel, false);
+        scene->SetShown(scene->backPanel, false);
     }
 }
 
@@ -93,8 +93,8 @@ void DecorShopManager::CloseOptionsPanel() {
     UpdateDecorateButtonSprites();
     isChoosingOption = false;
     if (DecorSceneController* scene = decorSceneController.Get()) {
-        if (engine::GameObject* back = scene->backPanel.Get()) back->SetActive(scene->isShopping);
-        if (engine::GameObject* bar = scene->decorShopPanel.Get()) bar->SetActive(scene->isShopping);
+        scene->SetShown(scene->backPanel, scene->isShopping);
+        scene->SetShown(scene->decorShopPanel, scene->isShopping);
     }
 }
 

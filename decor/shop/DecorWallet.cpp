@@ -3,22 +3,20 @@
 #include "economy/CoinsManager.h"
 #include "flow/start/Core.h"
 
-namespace {
-CoinsManager* Coins() {
+CoinsManager* HouseCoins() {
     if (!Core::alreadyInit || Core::isQuitting) return nullptr;
     Core* core = Singleton<Core>::Instance();
     return core ? core->coinsManager.Get() : nullptr;
 }
-}  // namespace
 
 DecorWallet DecorWallet::FromCoins() {
     DecorWallet wallet;
     wallet.value = [] {
-        CoinsManager* coins = Coins();
+        CoinsManager* coins = HouseCoins();
         return coins ? coins->GetValue() : 0.0;
     };
     wallet.subtract = [](double amount) {
-        if (CoinsManager* coins = Coins()) coins->Subtract(amount, true);
+        if (CoinsManager* coins = HouseCoins()) coins->Subtract(amount, true);
     };
     return wallet;
 }

@@ -4,6 +4,8 @@
 // of their own.
 #include <functional>
 
+class CoinsManager;
+
 struct DecorWallet {
     std::function<double()> value;
     std::function<void(double amount)> subtract;
@@ -12,3 +14,6 @@ struct DecorWallet {
     // The central object's coin counter (animated charges, saved by it).
     static DecorWallet FromCoins();
 };
+
+// The central object's coin counter; null before start-up and while quitting.
+CoinsManager* HouseCoins();

@@ -6,6 +6,7 @@
 #include "core/utilities/Utilities.h"
 #include "decor/scene/DecorSceneController.h"
 #include "decor/shop/DecorShopManager.h"
+#include "decor/windows/WCraft.h"
 #include "decor/windows/WScreenshotSaved.h"
 #include "decor/windows/WUnlockNewRoom.h"
 #include "engine/audio/SoundManager.h"
@@ -135,4 +136,5 @@ void RegisterDecorTemplates() {
     engine::Resources::RegisterTemplate("Windows/Decor/WDecorRooms", BuildWDecorRooms);
     engine::Resources::RegisterTemplate("Windows/Decor/WScreenshotSaved", BuildWScreenshotSaved);
     engine::Resources::RegisterTemplate("Windows/Decor/WUnlockNewRoom", BuildWUnlockNewRoom);
+    RegisterCraftTemplate();
 }

@@ -101,6 +101,9 @@ GameObject* BuildDialogueManager(GameObject* parent) {
     dialogue->skipButton->gameObject()->Find("Text")->AddComponent<engine::LocalizedText>("dialogue_skip");
 
     GameObject* arrow = DialogKit::UiObject("Arrow", root, {72, 72});
+    // The arrow turns about its tip, so the tip (not its middle) lands on the
+    // target's edge and the arrow never covers what it points at.
+    arrow->rectTransform()->pivot = {1, 0.5f};
     auto* arrowImage = arrow->AddComponent<engine::Image>(engine::Sprite("dialogue_arrow"));
     arrowImage->preserveAspect = true;
     arrowImage->raycastTarget = false;

@@ -43,6 +43,7 @@ void SpriteProvider::AddManifest(std::string_view text, std::string_view source)
             Log::Error("[SpriteProvider] " + std::string(source) + ": unknown kind " + def.kind + " for " + def.name);
             continue;
         }
+        if (source == kSharedManifest) shared.insert(def.name);
         Define(std::move(def));
     }
 }
@@ -60,6 +61,7 @@ void SpriteProvider::Define(SpriteDef def) {
 void SpriteProvider::Clear() {
     ReleaseImages();
     defs.clear();
+    shared.clear();
 }
 
 void SpriteProvider::ReleaseImages() {
@@ -67,6 +69,21 @@ void SpriteProvider::ReleaseImages() {
         if (image->surface) SDL_FreeSurface(image->surface);
     images.clear();
     ++nextVersion;
+}
+
+std::vector<std::string> SpriteProvider::ReleaseImagesExcept(const std::function<bool(const std::string&)>& keep) {
+    std::vector<std::string> released;
+    for (auto it = images.begin(); it != images.end();) {
+        if (Shared(it->first) || keep(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second->surface) SDL_FreeSurface(it->second->surface);
+        released.push_back(it->first);
+        it = images.erase(it);
+    }
+    if (!released.empty()) ++nextVersion;
+    return released;
 }
 
 bool SpriteProvider::Has(std::string_view name) const { return defs.find(name) != defs.end(); }

@@ -2,10 +2,13 @@
 // Every sprite of the game by name. Names resolve through the manifests under
 // "Art/" (see SpriteManifest.h): colour emoji for objects, items, characters
 // and icons, procedural painters for panels, buttons, bars and backgrounds.
-// A sprite is made once, on first use, and kept. An unknown name gets a
-// visible labelled placeholder (and one log line), never a crash or a hole.
+// A sprite is made once, on first use, and kept until a scene load lets go
+// of what the next scene does not draw. An unknown name gets a visible
+// labelled placeholder (and one log line), never a crash or a hole.
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,15 +59,24 @@ public:
     Vector2 NativeSize(const std::string& name);
     // Forgets the made images (not the definitions); the next Get remakes.
     void ReleaseImages();
+    // Forgets the made images that `keep` does not want and that no shared
+    // manifest defines; returns the names forgotten.
+    std::vector<std::string> ReleaseImagesExcept(const std::function<bool(const std::string&)>& keep);
+    // Sprites of a shared manifest stay made across scene loads.
+    bool Shared(std::string_view name) const { return shared.find(name) != shared.end(); }
     // Changes whenever an image is made, replaced or released, so a painter
     // can tell that a frame like the last may still look different.
     int Generation() const { return nextVersion; }
     std::size_t MadeImages() const { return images.size(); }
+    bool Made(std::string_view name) const { return images.find(name) != images.end(); }
 
     // Default box edge of an emoji sprite when the manifest gives no size.
     static constexpr int kEmojiSize = 128;
     // The colour-emoji font only has bitmaps at this size.
     static constexpr int kEmojiFontSize = 109;
+    // The pieces every window is made of (panels, buttons, bars, frames):
+    // small, and on screen again in every scene.
+    static constexpr std::string_view kSharedManifest = "Art/Ui";
 
 private:
     SpriteImage Make(const SpriteDef& def);
@@ -73,6 +85,7 @@ private:
 
     std::map<std::string, SpriteDef, std::less<>> defs;
     std::map<std::string, std::unique_ptr<SpriteImage>, std::less<>> images;
+    std::set<std::string, std::less<>> shared;
     _TTF_Font* emojiFont = nullptr;
     bool emojiFontTried = false;
     int nextVersion = 1;

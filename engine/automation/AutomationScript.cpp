@@ -468,6 +468,13 @@ bool AutomationScript::Run(const Command& c) {
 }
 
 bool AutomationScript::PollGameUntil() {
+    if (gameUntilFailure)
+        if (std::string reason = gameUntilFailure(); !reason.empty()) {
+            gameUntil = nullptr;
+            gameUntilFailure = nullptr;
+            Fail(commands[next - 1], reason);
+            return false;
+        }
     if (gameUntil()) {
         gameUntil = nullptr;
         return true;
@@ -485,6 +492,7 @@ bool AutomationScript::RunGameCommand(const Command& c, const GameCommandAction&
     }
     if (action.until) {
         gameUntil = action.until;
+        gameUntilFailure = action.untilFailure;
         gameUntilWhat = action.untilWhat;
         gameUntilSeconds = action.untilSeconds;
         gameDeadline = Time::unscaledTime + action.untilSeconds;

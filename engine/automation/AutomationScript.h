@@ -104,6 +104,7 @@ private:
     double activeDeadline = 0;
     // A game command waiting for its condition.
     std::function<bool()> gameUntil;
+    std::function<std::string()> gameUntilFailure;
     std::string gameUntilWhat;
     double gameUntilSeconds = 0, gameDeadline = 0;
     Engine* attachedTo = nullptr;

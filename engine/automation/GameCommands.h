@@ -23,6 +23,9 @@ struct GameCommandAction {
     std::function<bool()> until;
     double untilSeconds = 10;
     std::string untilWhat = "the game's condition";  // for the failure message
+    // Set: asked before each poll of `until`; a non-empty answer fails the
+    // script at once with that reason (a wait that can no longer succeed).
+    std::function<std::string()> untilFailure;
 };
 
 // The words after the command, quotes resolved.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 
@@ -51,14 +52,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->engineState().destroyRequested) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->engineState().destroyRequested) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->engineState().destroyRequested) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->engineState().destroyRequested) out.push_back(t);
         return out;
     }
     template <class T>
@@ -156,7 +157,7 @@ private:
     template <class T>
     void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->engineState().destroyRequested) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->engineState().destroyRequested) out.push_back(t);
         for (auto& child : children)
             if (includeInactive || child->activeSelfFlag) child->CollectBelow<T>(out, includeInactive);
     }

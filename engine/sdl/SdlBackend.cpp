@@ -4,6 +4,8 @@
 #include <signal.h>
 
 #include <csignal>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/art/SpriteProvider.h"
 #include "engine/audio/SoundManager.h"
@@ -50,17 +52,18 @@ bool SdlBackend::Open(const BackendOptions& opts) {
     if (Engine::HasCurrent()) {
         InstallPresentation(Engine::Current());
         Engine::Current().SetBackend(this);
-        // A scene's pictures go with it: the images and textures are made
-        // again, on first use, for what the next scene and the persistent
-        // objects draw, so memory does not grow with every scene visited.
+        // A scene's pictures go with it, so memory does not grow with every
+        // scene visited: on the first frame of the next scene, the images,
+        // textures and scaled copies that its draw list does not name (and
+        // that are not the window pieces) are released; what is drawn later
+        // is made again on first use.
         *open = false;
         open = std::make_shared<bool>(true);
         std::weak_ptr<bool> alive = open;
         Engine::Current().Scenes().sceneLoaded.push_back([this, alive](Scene&) {
             auto flag = alive.lock();
             if (!flag || !*flag) return;
-            SpriteProvider::Instance().ReleaseImages();
-            if (painter) painter->ForgetTextures();
+            releasePending = true;
             // The next frame starts afresh, as if nothing came before it,
             // whether or not this one was painted.
             drawList.clear();
@@ -225,10 +228,22 @@ void SdlBackend::Render() {
     previousPainted = framePaintedNow;
     framePaintedNow = false;
     SceneCollector::Collect(drawList);
+    if (releasePending) ReleaseUnusedImages();
     if (options.nullRenderer || !painter) return;
     // An unwatched headless frame is painted later, if a screenshot wants it.
     if (options.headless && !options.paintEveryFrame) return;
     PaintPending();
+}
+
+void SdlBackend::ReleaseUnusedImages() {
+    releasePending = false;
+    std::unordered_set<std::string_view> drawn;
+    for (const DrawItem& item : drawList)
+        if (!item.sprite.empty()) drawn.insert(item.sprite);
+    if (!bandSprite.empty()) drawn.insert(bandSprite);
+    std::vector<std::string> released = SpriteProvider::Instance().ReleaseImagesExcept(
+        [&](const std::string& name) { return drawn.count(name) > 0; });
+    if (painter) painter->ForgetSprites(released);
 }
 
 void SdlBackend::PaintPending() {

@@ -57,6 +57,8 @@ private:
     Vector2 FingerToDesign(float nx, float ny) const;
     // Paints the collected list unless the frame already shows it.
     void PaintPending();
+    // After a scene load: lets go of the images the new frame does not draw.
+    void ReleaseUnusedImages();
 
     BackendOptions options;
     SdlVideo video;
@@ -76,6 +78,7 @@ private:
     // Read by the scene-loaded handler, which may outlive this backend.
     std::shared_ptr<bool> open = std::make_shared<bool>(false);
     bool textInputOn = false;
+    bool releasePending = false;
 };
 
 }  // namespace engine

@@ -99,6 +99,18 @@ void SdlPainter::ForgetTextures() {
     sizesLastFrame.clear();
 }
 
+void SdlPainter::ForgetSprites(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    std::unordered_set<std::string_view> gone(names.begin(), names.end());
+    // Sprite keys are "s:" NAME "#" ...; see SpriteKey.
+    textures.ForgetIf([&](const std::string& key) {
+        if (key.rfind("s:", 0) != 0) return false;
+        std::size_t end = key.find('#', 2);
+        return end != std::string::npos && gone.count(std::string_view(key).substr(2, end - 2)) > 0;
+    });
+    for (const std::string& name : names) opacity.erase(name);
+}
+
 void SdlPainter::EndFrame() {
     textures.EndFrame();
     sizesLastFrame.swap(sizesThisFrame);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/sdl/TextureCache.h"
@@ -27,6 +28,9 @@ public:
     // Drops every texture and what the last frames asked for (the sprite
     // provider released its images).
     void ForgetTextures();
+    // Drops the textures and scaled copies of these sprites (the sprite
+    // provider released their images).
+    void ForgetSprites(const std::vector<std::string>& names);
     // Lays `sprite` (a horizontal strip) over the bands around the fitted
     // frame in window pixels: stretched along the wide bands above and
     // below, turned upright with its lower edge towards the frame beside it.

@@ -49,6 +49,17 @@ void TextureCache::EndFrame(int maxIdleFrames) {
     }
 }
 
+void TextureCache::ForgetIf(const std::function<bool(const std::string& key)>& drop) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (drop(it->first)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::Clear() {
     for (auto& [key, e] : entries)
         if (e.texture) SDL_DestroyTexture(e.texture);

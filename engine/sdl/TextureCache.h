@@ -1,7 +1,7 @@
 #pragma once
-// Textures made from surfaces, by key. Sprites stay for the run; text
-// textures that were not drawn for a while are dropped, since texts change
-// (counters, timers) and each change makes a new key.
+// Textures made from surfaces, by key. Sprites stay until their images are
+// released; text textures that were not drawn for a while are dropped, since
+// texts change (counters, timers) and each change makes a new key.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +29,8 @@ public:
     // Frees transient textures unused for `maxIdleFrames` frames.
     void EndFrame(int maxIdleFrames = 120);
     void Clear();
+    // Frees the textures whose key `drop` names.
+    void ForgetIf(const std::function<bool(const std::string& key)>& drop);
     std::size_t Size() const { return entries.size(); }
 
 private:

@@ -8,12 +8,12 @@ namespace {
 
 constexpr int kSamplesPerSegment = 16;
 
+}  // namespace
+
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
     return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
 }
-
-}  // namespace
 
 PunchTween::PunchTween(Getter getter, Setter setter, Vector3 punch_, float duration, int vibrato, float elasticity_)
     : ValueTween(std::move(getter), std::move(setter), duration),

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// The point at t (0..1) of the Catmull-Rom segment from p1 to p2, with p0 and
+// p3 its neighbours; at t = 0 it is p1, at t = 1 it is p2.
+Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t);
+
 // Swings out to start + punch and back, `vibrato` extra swings of shrinking
 // size after the first, ending exactly on the start value. Elasticity (0..1)
 // scales the swings to the other side of the start (0: never past it).

@@ -1,5 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,7 +58,10 @@ void Dropdown::Show() {
     auto* lr = l->rectTransform();
     lr->pivot = {0, 1};
     lr->sizeDelta = {r.width, height};
-    lr->anchoredPosition = {r.x, r.y};  // under the caption, canvas centred at 0
+    // Under the caption (canvas centred at 0); a list that would run off the
+    // bottom of the frame is lifted until its last item shows.
+    const float bottom = -RectTransform::rootSize.y / 2;
+    lr->anchoredPosition = {r.x, std::min(RectTransform::rootSize.y / 2, std::max(r.y, bottom + height))};
     auto* li = l->AddComponent<Image>(listSprite);
     li->type = Image::Type::Sliced;
     for (std::size_t i = 0; i < options.size(); ++i) {

@@ -271,9 +271,9 @@ void CollectUi(const UiContext& ctx, const GameObject* o) {
     if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && g->alpha <= 0) return;
     for (auto& c : o->AllComponents()) {
         if (!c->enabled() || c->engineState().destroyRequested) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get())) CollectImage(ctx, *image);
-        else if (auto* text = dynamic_cast<const Text*>(c.get())) CollectText(ctx, *text);
-        else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) CollectUiParticles(ctx, *ps);
+        if (auto* image = ComponentCast<const Image>(c.get())) CollectImage(ctx, *image);
+        else if (auto* text = ComponentCast<const Text>(c.get())) CollectText(ctx, *text);
+        else if (auto* ps = ComponentCast<const ParticleSystem>(c.get())) CollectUiParticles(ctx, *ps);
     }
     for (auto& child : o->Children()) CollectUi(ctx, child.get());
 }

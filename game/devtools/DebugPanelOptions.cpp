@@ -10,7 +10,7 @@ std::vector<std::string> TestSceneOptions() {
 
 std::vector<std::string> TestScenePackOptions() { return {"", "A", "B", "C"}; }
 
-std::vector<std::string> TestModeOptions() { return {"", "SP", "CP", "CS", "BP", "CW", "MP", "CA", "EP"}; }
+std::vector<std::string> TestModeOptions() { return {"", "SP", "CP", "CS", "BP", "CW", "MP", "CA", "EP", "FP"}; }
 
 std::vector<std::string> AddItemOptions() { return {"Money", "Gem", "Experience", "Item Collection", "Review App"}; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the developer tools ask of the rest of the game. Each is a function so
 // tests record the calls; Defaults() wires the game's own services where they
-// exist. An action whose service is missing logs a warning and does nothing.
+// exist (counters, storage, amulets, the house). An action whose service is
+// missing logs a warning and does nothing.
 #include <functional>
 #include <string>
 #include <utility>

@@ -12,7 +12,9 @@
 #include "flow/start/Settings.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -83,11 +85,20 @@ void BuildLogPanel(DebugPanelController* c, GameObject* root) {
     pageButton("log_next_page", "devtools_next_page", 80, &DebugPanelController::OverlayDebugTextNextPage);
 }
 
+// The two developer tabs sit in the screen's top corners over every scene, so
+// they stay small and see-through to hide as little of the game as possible.
+GameObject* CornerTab(GameObject* parent, const std::string& name, const std::string& key, float width, float x) {
+    GameObject* tab = ButtonBox(parent, name, key, {width, 22}, {x, 289}, "ui_button_grey");
+    if (auto* image = tab->GetComponent<engine::Image>()) image->color.a = 0.55f;
+    if (auto* label = tab->GetComponentInChildren<engine::Text>()) label->fontSize = 13;
+    return tab;
+}
+
 GameObject* BuildDebugPanel(GameObject* parent) {
     GameObject* root = GameObject::Create("Debug Panel", parent, true);
     root->rectTransform()->FillParent();
     auto* c = root->AddComponent<DebugPanelController>();
-    ButtonBox(root, "toggle", "devtools_dev", {70, 40}, {-470, 270}, "ui_button_grey");
+    CornerTab(root, "toggle", "devtools_dev", 40, -492);
     DevSlidePanel* panel = SlidingBox("Panel", root, {400, 560}, {-300, 0}, {-820, 0});
     c->debugPanelPC = panel;
     BuildPanelControls(c, panel->gameObject());
@@ -144,7 +155,7 @@ void BuildCheatPage(GameObject* pages) {
 GameObject* BuildConsoleMenu(GameObject* parent) {
     GameObject* root = GameObject::Create("WConsoleMenu", parent, true);
     root->rectTransform()->FillParent();
-    ButtonBox(root, "console", "devtools_console", {100, 40}, {470, 270}, "ui_button_grey");
+    CornerTab(root, "console", "devtools_console", 62, 481);
     GameObject* panel = Box("Console Panel", root, {1000, 580}, {}, "ui_panel");
     GameObject* pages = Box("Pages", panel, {960, 460}, {0, -10});
     auto* menu = root->AddComponent<ConsoleMenu>();

@@ -139,6 +139,7 @@ void ConnectLeveling(Core& core) {
     engine::Handle<DebugPanelController> panel = core.debugPanelController;
     hooks.testScene = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestScene); };
     hooks.testMode = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestMode); };
+    hooks.testScenePack = [panel] { return ChosenText(panel, &DebugPanelController::dropDownTestScenePack); };
 #else
     (void)core;  // a release build has no test choices
 #endif

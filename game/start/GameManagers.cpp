@@ -29,6 +29,7 @@
 #include "game/reminders/LocalNotificationManager.h"
 #include "game/start/GameTemplates.h"
 #include "game/version/VersionManager.h"
+#include "game/start/DecorVersionHooks.h"
 #include "hidden_object/rules/HOGameplayManager.h"
 
 using engine::GameObject;
@@ -72,7 +73,10 @@ void RegisterGameManagers() {
     r.screenshot = [](Core& core) { AddTo(core, core.screenshot); };
     r.specialOffers = [](Core& core) { AddTo(core, core.specialOfferManager); };
     r.announcements = [](Core& core) { AddTo(core, core.announcementManager); };
-    r.versions = [](Core& core) { AddTo(core, core.versionManager); };
+    r.versions = [](Core& core) {
+        AddTo(core, core.versionManager);
+        ConnectDecorVersionCheck(core);
+    };
     // On the central object because it must live as long as the game: its
     // creation registers the reminder channel and every trip to the
     // background and back reaches it.

@@ -1,5 +1,6 @@
 #include "hidden_object/rules/HOListing.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
@@ -67,6 +68,12 @@ std::string HOListing::PickPack(int level, std::string_view sceneName, HOGameMod
     }
     if (mode == HOGameMode::ItemHunt) return "C";
     return pack;
+}
+
+std::string HOListing::TestScenePack(int level, std::string_view chosen) {
+    if (chosen == "A" || chosen == "B" || chosen == "C") return std::string(chosen);
+    static constexpr const char* packs[] = {"A", "B", "C"};
+    return packs[(std::max(0, level) / 15) % 3];
 }
 
 std::string HOListing::ItemListPath(std::string_view sceneName, std::string_view pack, int level, bool debugMode) {

@@ -38,6 +38,9 @@ public:
     // Pack "A" or "B" alternating per scene (the record's toggle is flipped on
     // every numbered scene's start), "C" in item hunts, "A" on level 0.
     static std::string PickPack(int level, std::string_view sceneName, HOGameMode mode, RecordList<bool>& lastSetUsed);
+    // The developer's scene test plays the panel's pack, or without a choice
+    // A, B and C for levels 0-14, 15-29 and 30-44 (and round again).
+    static std::string TestScenePack(int level, std::string_view chosen);
     // "HO/HO3_data_A", or "HO/Decor_data" on level 0 outside developer starts.
     static std::string ItemListPath(std::string_view sceneName, std::string_view pack, int level, bool debugMode);
     // "HiddenObjectScene/HO Item/3_A", or the scene name itself on level 0.

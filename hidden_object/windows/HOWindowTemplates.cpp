@@ -1,8 +1,11 @@
 // The templates of the round's windows, in the look every window shares.
+#include "core/save/ResetHooks.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "hidden_object/LevelCompleteTextAnim.h"
 #include "hidden_object/windows/HOWindows.h"
 #include "ui/dialogs/DialogKit.h"
 
@@ -30,6 +33,11 @@ GameObject* BuildLevelComplete(GameObject* parent) {
     window->customerServedText = Line(w.background, "Customers Served", {250, 80}, {-140, 95}, 28);
     window->coinsEarnedText = Line(w.background, "Coins Earned", {250, 80}, {140, 95}, 28);
     window->tipsText = Line(w.background, "Tips", {540, 56}, {0, 20}, 20);
+    // The served and coins lines count up once the window is open.
+    auto* tally = w.background->AddComponent<LevelCompleteTextAnim>();
+    tally->lineTexts = {window->customerServedText, window->coinsEarnedText};
+    tally->coinsFrom = {140, -50};
+    window->tally = tally;
 
     GameObject* bar = DialogKit::UiObject("Gift Bar", w.background, {460, 22}, {0, -50});
     auto* back = bar->AddComponent<engine::Image>(engine::Sprite("ui_bar_bg"));
@@ -44,7 +52,9 @@ GameObject* BuildLevelComplete(GameObject* parent) {
         GameObject* gift = DialogKit::UiObject("Gift " + std::to_string(i), bar, {44, 44}, {x, 0});
         auto* icon = DialogKit::UiObject("Icon", gift, {44, 44})->AddComponent<engine::Image>(engine::Sprite("giftbox"));
         icon->preserveAspect = true;
+        gift->AddComponent<engine::Button>();
         window->giftIcons[i] = icon;
+        window->giftButtonList[i] = gift;
     }
     GameObject* actions = DialogKit::MakeActionButtons(w);
     DialogKit::MakeButton(actions, "decor", "decor", {-115, 0}, DialogKit::ButtonStyle::Blue);
@@ -95,6 +105,8 @@ GameObject* BuildPause(GameObject* parent) {
 }  // namespace
 
 void RegisterHOWindowTemplates() {
+    // A new game starts the gift bar over.
+    resetLevelProgressBonusHook = &Windows::HO::WLevelComplete::ResetProgressBonus;
     engine::Resources::RegisterTemplate("Windows/HO/WLevelComplete", BuildLevelComplete);
     engine::Resources::RegisterTemplate("Windows/HO/WMemorize", BuildMemorize);
     engine::Resources::RegisterTemplate("Windows/AllScene/WPauseGame", BuildPause);

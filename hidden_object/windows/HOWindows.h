@@ -12,6 +12,7 @@
 #include "hidden_object/rules/HOLevelEnd.h"
 #include "hidden_object/rules/HOPlayRules.h"
 
+class LevelCompleteTextAnim;
 namespace engine {
 class Text;
 class Slider;
@@ -24,6 +25,9 @@ class WLevelComplete : public engine::ComponentOf<WLevelComplete>, public engine
 public:
     static constexpr const char* kTypeName = "WLevelComplete";
     static constexpr std::array<int, 4> giftPos{5, 10, 25, 50};
+    static inline const std::array<std::vector<std::string>, 4> giftItem{
+        std::vector<std::string>{"200 money"}, std::vector<std::string>{"1 magnifier"},
+        std::vector<std::string>{"1 binoculars"}, std::vector<std::string>{"1 magnet"}};
     static inline int LevelCount = 0;
     static inline std::array<bool, 4> progressGiftClaimed{};
 
@@ -31,6 +35,8 @@ public:
     engine::Handle<engine::GameObject> NextLevelButton, decorDot;
     engine::Handle<engine::Image> giftFill;
     std::array<engine::Handle<engine::Image>, 4> giftIcons;
+    std::array<engine::Handle<engine::GameObject>, 4> giftButtonList;
+    engine::Handle<LevelCompleteTextAnim> tally;
     WLevelCompleteData data;
     double totalReward = 0;
 
@@ -39,11 +45,18 @@ public:
     WLevelComplete& operator=(const WLevelComplete&) = delete;
 
     static void ResetProgressBonus();
+    // The claim window's report: gift `index` is claimed; an open results
+    // window shows its check mark.
+    static void GiftClaimed(int index);
     void Awake() override;
+    void OnDestroy() override;
     void InitWithData(const WLevelCompleteData& record);
     void OnWindowOpened();
+    void CheckShowClaimWindow();
     void UpdateProgressBar();
+    void OnGiftButtonClick(int index);
     void OnButtonClick(const std::string& name) override;
+    bool claimWindowShown = false;
 };
 
 class WMemorize : public engine::ComponentOf<WMemorize>, public engine::IButtonClickReceiver {

@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "match_three/scene/BoardView.h"
+#include "match_three/scene/BoostAnimation.h"
 #include "match_three/scene/LevelManager.h"
 #include "ui/WindowManager.h"
 
@@ -18,6 +19,19 @@ int BoostIcon::BoostCount() const {
     char* end = nullptr;
     const long v = std::strtol(s.c_str(), &end, 10);
     return (s.empty() || *end != '\0') ? 0 : static_cast<int>(v);
+}
+
+void BoostIcon::ShowPlus(bool plus) {
+    if (plus)
+        if (engine::Text* t = boostCount.Get()) t->SetText("+");
+}
+
+void BoostIcon::InitBoost() {
+    if (LevelManager* level = LevelManager::THIS.Get()) {
+        level->BoostColorfullBomb = 0;
+        level->BoostPackage = 0;
+        level->BoostStriped = 0;
+    }
 }
 
 void BoostIcon::LockBoost() {
@@ -37,26 +51,59 @@ void BoostIcon::UnCheckBoost() {
     if (LevelManager* level = LevelManager::THIS.Get()) level->SetActivatedBoost(nullptr);
 }
 
+void BoostIcon::OnEnable() {
+    const bool first = !enabledBefore;
+    enabledBefore = true;
+    LevelManager* level = LevelManager::THIS.Get();
+    if (first || !level || gameObject()->name == "Main Camera") return;
+    if (level->gameStatus() == GameState::Map) {
+        if (engine::GameObject* check = gameObject()->Find("Indicator/Image/Check")) check->SetActive(false);
+    } else {
+        // A booster that turns up in the middle of a level is not offered.
+        gameObject()->SetActive(false);
+    }
+}
+
+void BoostIcon::Update() {
+    LevelManager* level = LevelManager::THIS.Get();
+    if (engine::GameObject* ring = gameObject()->Find("Active")) {
+        const bool active = level && level->ActivatedBoost() == this;
+        if (ring->activeSelf() != active) ring->SetActive(active);
+    }
+}
+
 void BoostIcon::ActivateBoost() {
     LevelManager* level = LevelManager::THIS.Get();
-    if (!level || level->gameStatus() != GameState::Playing) return;
-    if (level->ActivatedBoost() == this) {
-        UnCheckBoost();
-        return;
+    if (!level) return;
+    BoostPressState state;
+    state.playing = level->gameStatus() == GameState::Playing;
+    state.isActive = level->ActivatedBoost() == this;
+    state.usedEnergyBoost = level->usedEnergyBoost;
+    state.stock = BoostCount();
+    state.dragBlocked = level->GetBoard().dragBlocked;
+    switch (DecideBoostPress(type, state)) {
+        case BoostPress::Nothing: break;
+        case BoostPress::Uncheck: UnCheckBoost(); break;
+        case BoostPress::OncePerLevelInfo: {
+            const auto& loc = engine::Localization::Instance();
+            if (WindowManager* w = WindowManager::Instance())
+                w->ShowInfo(loc.Translate("use_once_per_game"), loc.Translate("info_caps"));
+            break;
+        }
+        case BoostPress::SetCounter: {
+            // The kit's pieces that would read these are not in this game.
+            const int value = BoostCounterValue(type);
+            if (type == BoostType::Packages) level->BoostPackage = value;
+            if (type == BoostType::Stripes) level->BoostStriped = value;
+            if (type == BoostType::Colorful_bomb) level->BoostColorfullBomb = value;
+            break;
+        }
+        case BoostPress::Shuffle:
+            level->Shuffle();
+            if (BoardView* view = level->view.Get()) PlayBoostEffect(view->gameObject()->parent(), type, {0, 0});
+            break;
+        case BoostPress::Activate: level->SetActivatedBoost(this); break;
     }
-    if (type == BoostType::ExtraMoves && level->usedEnergyBoost) {
-        const auto& loc = engine::Localization::Instance();
-        if (WindowManager* w = WindowManager::Instance())
-            w->ShowInfo(loc.Translate("use_once_per_game"), loc.Translate("info_caps"));
-        return;
-    }
-    if (BoostCount() < 1) return;
-    if (type == BoostType::Random_color) {
-        if (!level->GetBoard().dragBlocked) level->Shuffle();
-        return;
-    }
-    if (type == BoostType::Packages || type == BoostType::Stripes || type == BoostType::Colorful_bomb) return;
-    if (!level->GetBoard().dragBlocked) level->SetActivatedBoost(this);
 }
 
 }  // namespace match_three

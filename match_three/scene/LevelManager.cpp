@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Core.h"
 #include "match_three/board/LevelFileReader.h"
+#include "match_three/board/Matching.h"
 #include "match_three/kit/KitLives.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/BoostIcon.h"
@@ -254,18 +255,43 @@ BoostIcon* LevelManager::ActivatedBoost() const { return activatedBoost.Get(); }
 void LevelManager::SetActivatedBoost(BoostIcon* boost) {
     activatedBoost = boost ? engine::Handle<BoostIcon>(boost) : engine::Handle<BoostIcon>{};
     controller->handBooster = boost && boost->type == BoostType::Hand;
-    if (!boost || (boost->type != BoostType::ExtraMoves && boost->type != BoostType::ExtraTime)) return;
+    if (!boost || !IsEnergyBoost(boost->type)) return;
     Board& b = GetBoard();
-    if (b.limitType == LIMIT::TIME) {
-        b.Limit += 30;
-    } else {
-        b.Limit += 20;
-        usedEnergyBoost = true;
+    const EnergyGrant grant = EnergyBoostGrant(b.limitType);
+    b.Limit += grant.limitAdded;
+    if (grant.usesTheLevelsOne) usedEnergyBoost = true;
+    if (grant.showsText) {
         Core* core = Singleton<Core>::Instance();
         if (TooltipManager* tips = core ? core->tooltipManager.Get() : nullptr)
-            tips->ShowGotSomethingText("+20 " + Tr("energy"), {3.8f, 2.7f}, engine::Color::White(), 24, 2);
+            tips->ShowGotSomethingText("+" + std::to_string(grant.limitAdded) + " " + Tr("energy"), {3.8f, 2.7f},
+                                       engine::Color::White(), 24, 2);
     }
+    boost->DecreaseBooster();
     activatedBoost = {};
+}
+
+void LevelManager::FindMatchDelay() {
+    engine::Handle<LevelManager> self(this);
+    engine::Tweens::DelayedCall(0.2f, [self] {
+        LevelManager* m = self.Get();
+        if (!m || m->status != GameState::Playing) return;
+        Board& b = m->GetBoard();
+        BoardView* v = m->view.Get();
+        // A board still moving settles without runs (the model ran it to its end).
+        if (b.dragBlocked || (v && v->Busy()) || !Matching::HasRun(b, false)) return;
+        m->controller->GetCascade().FallingDown();
+        if (v) v->Play(m->controller->TakeEvents());
+    }, false).SetTarget(gameObject());
+}
+
+void LevelManager::LockBoosts() {
+    for (auto& h : InGameBoosts)
+        if (BoostIcon* icon = h.Get(); icon && icon != activatedBoost.Get()) icon->LockBoost();
+}
+
+void LevelManager::UnLockBoosts() {
+    for (auto& h : InGameBoosts)
+        if (BoostIcon* icon = h.Get()) icon->UnLockBoost();
 }
 
 void LevelManager::Shuffle() {
@@ -276,6 +302,7 @@ void LevelManager::Shuffle() {
 }
 
 void LevelManager::OnBoardEvent(const BoardEvent& e) {
+    BoardEventPlayed.Raise(e);
     switch (e.kind) {
         case BoardEventKind::ItemMatch:
             RaiseDialogueEvent("items_matched");

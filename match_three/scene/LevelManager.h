@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Events.h"
 #include "engine/core/Handle.h"
 #include "match_three/board/BoardController.h"
 #include "match_three/board/LevelData.h"
@@ -61,6 +62,16 @@ public:
     void SetActivatedBoost(BoostIcon* boost);
     // The shuffle booster: the board regenerates without runs.
     void Shuffle();
+    // The level's booster buttons; the counters some boosters write.
+    std::vector<engine::Handle<BoostIcon>> InGameBoosts;
+    int BoostColorfullBomb = 0, BoostPackage = 0, BoostStriped = 0;
+    // After a booster's effect: 0.2 s later the board's runs, if any, clear.
+    void FindMatchDelay();
+    // Every booster but the active one shows its lock; and back.
+    void LockBoosts();
+    void UnLockBoosts();
+    // Each board event as the view plays it (the level's gauges listen).
+    engine::EventChannel<const BoardEvent&> BoardEventPlayed{"LevelManager.BoardEventPlayed"};
 
     // The match-three levels played before this one.
     int LevelsPlayed() const { return levelsPlayed; }

@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "flow/start/Settings.h"
 #include "match_three/scene/BoardView.h"
-#include "match_three/scene/BoostIcon.h"
 #include "match_three/scene/Counter_.h"
 #include "match_three/scene/ProgressBarScript.h"
 #include "match_three/scene/LevelManager.h"
 #include "match_three/scene/M3TutorialManager.h"
+#include "match_three/scene/Match3KitHud.h"
 #include "match_three/scene/Match3SceneController.h"
 #include "ui/dialogs/DialogKit.h"
 
@@ -60,6 +60,7 @@ void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     Counter(panel, "Energy Limit", {200, 60}, {0, 186}, 46);
     Caption(panel, "Score Caption", {220, 30}, {0, 136}, 22, "m3_score");
     Counter(panel, "Score", {200, 40}, {0, 104}, 30);
+    match_three::BuildMovesLabel(panel);
 
     // The goal: a stamp to bring down, the customer who wants it, its coins.
     GameObject* goal = DialogKit::UiObject("IngrObject", panel, {230, 190}, {0, -30});
@@ -116,41 +117,22 @@ void BuildBanners(GameObject* canvas, match_three::LevelManager* level) {
     level->noMatchesBanner = noMoves;
 }
 
-void BuildButtons(GameObject* canvas, match_three::Match3SceneController* controller) {
+void BuildButtons(GameObject* canvas, match_three::LevelManager* level, match_three::Match3SceneController* controller) {
     GameObject* pause = DialogKit::UiObject("pause", canvas, {60, 60}, {462, 196});
     auto* image = pause->AddComponent<engine::Image>(engine::Sprite("m3_pause"));
     image->preserveAspect = true;
     pause->AddComponent<engine::Button>();
-    // The boosters: the free swap and the shuffle, three of each.
-    const struct {
-        const char* name;
-        const char* sprite;
-        match_three::BoostType type;
-        float y;
-    } boosts[] = {{"Boost Hand", "m3_hand", match_three::BoostType::Hand, 80},
-                  {"Boost Shuffle", "m3_shuffle", match_three::BoostType::Random_color, -10}};
-    for (const auto& b : boosts) {
-        GameObject* o = DialogKit::UiObject(b.name, canvas, {72, 72}, {462, b.y});
-        o->AddComponent<engine::Image>(engine::Sprite("m3_boost_back"));
-        Picture(DialogKit::UiObject("Icon", o, {50, 50}), b.sprite);
-        auto* icon = o->AddComponent<match_three::BoostIcon>();
-        icon->type = b.type;
-        GameObject* count = DialogKit::UiObject("Count", o, {30, 30}, {26, -26});
-        Picture(count, "m3_dot");
-        auto* t = DialogKit::Label(count, "Text", 16, Color::White(), "", true);
-        t->SetText("3");
-        icon->boostCount = t;
-        engine::Handle<match_three::BoostIcon> handle(icon);
-        o->AddComponent<engine::Button>()->onClick.Subscribe([handle] {
-            if (match_three::BoostIcon* i = handle.Get()) i->ActivateBoost();
-        });
-    }
+    match_three::BuildBoostBar(canvas, level);
+    match_three::BuildHintGauge(canvas, level);
+    match_three::BuildLevelDebugger(canvas);
     if (!Settings::cheatActivate) return;
-    GameObject* cheats = DialogKit::UiObject("Cheats", canvas, {120, 200}, {462, -150});
+    // Above the board (the boosters fill the column on the right), beside
+    // the level debugger of development builds.
+    GameObject* cheats = DialogKit::UiObject("Cheats", canvas, {320, 50}, {258, 268});
     cheats->AddComponent<match_three::Match3CheatButtons>()->controller = controller;
-    DialogKit::MakeButton(cheats, "skip_level", "m3_cheat_win", {0, 60}, DialogKit::ButtonStyle::Grey, {110, 44});
-    DialogKit::MakeButton(cheats, "increase_move", "m3_cheat_more", {0, 8}, DialogKit::ButtonStyle::Grey, {110, 44});
-    DialogKit::MakeButton(cheats, "decrease_move", "m3_cheat_less", {0, -44}, DialogKit::ButtonStyle::Grey, {110, 44});
+    DialogKit::MakeButton(cheats, "skip_level", "m3_cheat_win", {-108, 0}, DialogKit::ButtonStyle::Grey, {100, 44});
+    DialogKit::MakeButton(cheats, "increase_move", "m3_cheat_more", {0, 0}, DialogKit::ButtonStyle::Grey, {100, 44});
+    DialogKit::MakeButton(cheats, "decrease_move", "m3_cheat_less", {108, 0}, DialogKit::ButtonStyle::Grey, {100, 44});
 }
 
 }  // namespace
@@ -194,6 +176,7 @@ void BuildMatch3Scene() {
     tutorial->tutorial = veil;
     level->tutorial = tutorial;
     controller->m3TutManager = tutorial;
+    match_three::BuildTutorialHand(field, tutorial);
 
     BuildDisplay(levelObject, level);
     // The stamp flies from the board to the goal's picture.
@@ -202,5 +185,5 @@ void BuildMatch3Scene() {
         view->goalPoint = centre(stamp) - centre(board);
     }
     BuildBanners(root, level);
-    BuildButtons(root, controller);
+    BuildButtons(root, level, controller);
 }

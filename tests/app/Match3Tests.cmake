@@ -10,6 +10,27 @@ if(DWELLORY_DEVELOPMENT)
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_de --record ${M3_RECORD}
          --script ${M3_SCRIPTS}/intro_de.txt)
 
+  # The kit's boosters and the hint gauge: extra moves once, locked boosters
+  # dead, the hand on and off, the gauge filled by cleared pieces and spent.
+  dwellory_app_test(match3_boosters_and_hint_gauge RC 0 CLEAN ${DATA}/m3_kit
+    ARGS --headless --fixed-step --frames 20000 --data-dir ${DATA}/m3_kit --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/boosters_and_hint_gauge.txt)
+  dwellory_app_test(match3_boosters_german RC 0 CLEAN ${DATA}/m3_kit_de
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_kit_de --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/boosters_de.txt)
+
+  # The level debugger saves the board's colours and paints them back.
+  dwellory_app_test(match3_level_debugger RC 0 CLEAN ${DATA}/m3_debugger
+    OUTPUT "Saved the layout of level 1" "Loaded the layout: 10 pieces recoloured"
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_debugger --record ${M3_RECORD}
+         --script ${M3_SCRIPTS}/level_debugger.txt)
+
+  # The tutorial hand slides over the tutorial's move.
+  dwellory_app_test(match3_tutorial_hand RC 0 CLEAN ${DATA}/m3_hand
+    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_hand
+         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/four_levels_m3_tutorial_due.json
+         --script ${M3_SCRIPTS}/tutorial_hand.txt)
+
   # The skip counts the level and saves; no coins, no match-three win.
   dwellory_app_test(match3_skip RC 0 CLEAN ${DATA}/m3_skip
     ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_skip --record ${M3_RECORD}

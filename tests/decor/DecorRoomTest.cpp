@@ -15,6 +15,7 @@
 #include "decor/room/DecorLayout.h"
 #include "decor/room/DecorRoomRules.h"
 #include "decor/room/DecorSpriteMap.h"
+#include "decor/room/DecorBackgroundMaterial.h"
 #include "decor/scene/DecorSceneController.h"
 
 namespace {
@@ -199,4 +200,39 @@ TEST_F(DecorItemsControllerTest, TheLightSwitchLightsTheLivingRoom) {
     EXPECT_TRUE(bg->sprite.name.empty());
     scene->OnDialogueActionTriggered("turn_on_light");
     EXPECT_EQ(bg->sprite.name, "decor_bg_0");
+}
+
+// Hiding the living room's floor or flower also turns off their shading in
+// the background; other pieces and other rooms leave it alone.
+TEST_F(DecorItemsControllerTest, HidingTheFloorOrTheFlowerFadesTheirBackgroundShading) {
+    struct Case {
+        int room;
+        int category;
+        float floor, flowerA, flowerB;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 1},
+        {0, 6, 1, 0, 0},
+        {0, 3, 1, 1, 1},
+        {1, 0, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* background = engine::GameObject::Create("Background");
+        auto* material = background->AddComponent<DecorBackgroundMaterial>();
+        engine::GameObject* layer = engine::GameObject::Create("_Opacity2", background);
+        auto* shading = layer->AddComponent<engine::SpriteRenderer>();
+        room->backgroundMaterial = material;
+        room->room = c.room;
+        room->HideDecor(c.category);
+        EXPECT_EQ(material->GetFloat("_Opacity1"), c.floor) << c.room << "/" << c.category;
+        EXPECT_EQ(material->GetFloat("_Opacity2"), c.flowerA) << c.room << "/" << c.category;
+        EXPECT_EQ(material->GetFloat("_Opacity3"), c.flowerB) << c.room << "/" << c.category;
+        EXPECT_EQ(shading->color.a, c.flowerA) << "the layer follows its value";
+        // Showing the piece again does not bring the shading back.
+        room->ChangeDecor(c.category, 0);
+        EXPECT_EQ(material->GetFloat("_Opacity1"), c.floor);
+        engine::GameObject::Destroy(background);
+    }
+    room->backgroundMaterial = {};
+    room->HideDecor(0);  // no background: nothing to fade, no crash
 }

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "decor/Screenshot.h"
+#include "decor/SnapshotRegion.h"
 #include "engine/core/Log.h"
 #include "platform/Gallery.h"
 
@@ -65,6 +69,40 @@ TEST_F(FolderGalleryTest, NamesStayInsideTheGallery) {
 TEST_F(FolderGalleryTest, AnAlbumThatCannotBeMadeIsAFailure) {
     std::ofstream(root / "Pictures") << "a file where the folder should be";
     EXPECT_FALSE(gallery.SaveImage(bytes, "Dwellory", "x.jpg"));
+}
+
+// The snapshot's read back: a rectangle of the frame, black where it
+// reaches past the frame's edges.
+TEST_F(FolderGalleryTest, ASnapshotReadsItsRectangleAndBlackBeyondTheFrame) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(frame, nullptr);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            auto* p = static_cast<uint8_t*>(frame->pixels) + y * frame->pitch + x * 3;
+            p[0] = static_cast<uint8_t>(10 * x + 1);
+            p[1] = static_cast<uint8_t>(10 * y + 1);
+            p[2] = 200;
+        }
+    const std::string picture = (root / "frame.png").string();
+    ASSERT_EQ(IMG_SavePNG(frame, picture.c_str()), 0);
+    SDL_FreeSurface(frame);
+
+    const auto inside = ReadRegion(picture, 1.7f, 1, 2, 2);  // x truncates to pixel 1
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->width, 2);
+    EXPECT_EQ(inside->height, 2);
+    const std::vector<uint8_t> expected{11, 11, 200, 21, 11, 200, 11, 21, 200, 21, 21, 200};
+    EXPECT_EQ(inside->rgb, expected);
+
+    const auto edge = ReadRegion(picture, 3, -1, 2, 2);
+    ASSERT_TRUE(edge);
+    const std::vector<uint8_t> black{0, 0, 0};
+    EXPECT_EQ(std::vector<uint8_t>(edge->rgb.begin(), edge->rgb.begin() + 3), black) << "above the frame";
+    EXPECT_EQ(std::vector<uint8_t>(edge->rgb.begin() + 6, edge->rgb.begin() + 9),
+              (std::vector<uint8_t>{31, 1, 200}));
+    EXPECT_EQ(std::vector<uint8_t>(edge->rgb.begin() + 9, edge->rgb.end()), black) << "right of the frame";
+
+    EXPECT_FALSE(ReadRegion((root / "none.png").string(), 0, 0, 1, 1));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(PanelTest, TestDropDownsStartAtTheEmptyOptionAndOverrideNothing) {
     EXPECT_EQ(Texts(*panel->dropDownTestScene), scenes);
     EXPECT_EQ(Texts(*panel->dropDownTestScenePack), (std::vector<std::string>{"", "A", "B", "C"}));
     EXPECT_EQ(Texts(*panel->dropDownTestMode),
-              (std::vector<std::string>{"", "SP", "CP", "CS", "BP", "CW", "MP", "CA", "EP"}));
+              (std::vector<std::string>{"", "SP", "CP", "CS", "BP", "CW", "MP", "CA", "EP", "FP"}));
     EXPECT_EQ(panel->dropDownTestScene->value(), 0);
     EXPECT_EQ(panel->TestSceneOverride(), "");
     EXPECT_EQ(panel->TestScenePackOverride(), "");

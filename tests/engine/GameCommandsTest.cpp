@@ -17,7 +17,8 @@ protected:
         });
     }
     void TearDown() override {
-        for (const char* name : {"test-drag", "test-fail", "test-until", "test-args"}) GameCommands::Unregister(name);
+        for (const char* name : {"test-drag", "test-fail", "test-until", "test-args", "test-stuck"})
+            GameCommands::Unregister(name);
         Input::ClearFrame();
     }
     void Run(int limit = 600) {
@@ -110,6 +111,34 @@ TEST_F(GameCommandsTest, AFailureOrAConditionThatNeverComesFailsTheScript) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("still waiting for the test's flag after 0.5 s"),
               std::string::npos);
     EXPECT_TRUE(late.Failed());
+}
+
+TEST_F(GameCommandsTest, AWaitThatCanNoLongerSucceedFailsAtOnceWithItsReason) {
+    std::string reason;
+    int polls = 0;
+    GameCommands::Register("test-stuck", [&](const std::vector<std::string>&) {
+        GameCommandAction a;
+        a.until = [&] { return ++polls, false; };
+        a.untilSeconds = 100;
+        a.untilFailure = [&] { return reason; };
+        return a;
+    });
+    std::string error;
+    ASSERT_TRUE(script.Parse("test-stuck\nlog never", &error));
+    script.Attach();
+    Frames(5);
+    EXPECT_FALSE(script.Failed());
+    EXPECT_GT(polls, 0);
+    reason = "line 8 offers nothing to tap";
+    const int before = polls;
+    ::testing::internal::CaptureStderr();
+    Frames(2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("script line 1: test-stuck: line 8 offers nothing to tap"),
+              std::string::npos);
+    EXPECT_TRUE(script.Failed());
+    // The wait is over: its condition is not asked again.
+    Frames(3);
+    EXPECT_EQ(polls, before);
 }
 
 }  // namespace

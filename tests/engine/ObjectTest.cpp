@@ -47,6 +47,41 @@ protected:
     std::vector<std::string> events;
 };
 
+// Lookups by a base class, a derived class and an interface (a cross-cast),
+// asked over and over in mixed order: the answers that are kept per class
+// must be those of the class asked about.
+struct Tappable {
+    virtual ~Tappable() = default;
+    virtual int Taps() const = 0;
+};
+class TapCounter : public ComponentOf<TapCounter>, public Tappable {
+public:
+    static constexpr const char* kTypeName = "TapCounter";
+    int Taps() const override { return 3; }
+};
+class LoudRecorder : public Recorder {};
+
+TEST_F(ObjectTest, ComponentsAreFoundByBaseDerivedAndInterfaceEveryTime) {
+    GameObject* plain = GameObject::Create("Plain");
+    Recorder* recorder = plain->AddComponent<Recorder>();
+    TapCounter* counter = plain->AddComponent<TapCounter>();
+    GameObject* loud = GameObject::Create("Loud");
+    LoudRecorder* loudRecorder = loud->AddComponent<LoudRecorder>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(plain->GetComponent<Recorder>(), recorder);
+        EXPECT_EQ(plain->GetComponent<LoudRecorder>(), nullptr);
+        EXPECT_EQ(loud->GetComponent<Recorder>(), loudRecorder);
+        EXPECT_EQ(loud->GetComponent<LoudRecorder>(), loudRecorder);
+        Tappable* tappable = plain->GetComponent<Tappable>();
+        ASSERT_EQ(tappable, static_cast<Tappable*>(counter));
+        EXPECT_EQ(tappable->Taps(), 3);
+        EXPECT_EQ(loud->GetComponent<Tappable>(), nullptr);
+        EXPECT_EQ(plain->GetComponents<Tappable>().size(), 1u);
+        EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>().size(), 2u);
+    }
+}
+
 TEST_F(ObjectTest, LifecycleRunsInOrderAcrossFramesAndDestroy) {
     auto* o = GameObject::Create("A");
     o->AddComponent<Recorder>();

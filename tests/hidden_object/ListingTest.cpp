@@ -132,4 +132,12 @@ TEST_F(Listing, PacksAlternateAndHuntsUseC) {
     EXPECT_FALSE(HOListing::SceneIndexFromName("Decor"));
 }
 
+TEST_F(Listing, TheDeveloperSceneTestPlaysTheChosenPackOrOneByTheLevel) {
+    const struct { int level; const char* chosen; const char* pack; } cases[] = {
+        {0, "", "A"}, {14, "", "A"}, {15, "", "B"}, {29, "", "B"}, {30, "", "C"}, {45, "", "A"},
+        {3, "C", "C"}, {40, "A", "A"}, {40, "D", "C"},  // an unknown choice counts as none
+    };
+    for (const auto& c : cases) EXPECT_EQ(HOListing::TestScenePack(c.level, c.chosen), c.pack) << c.level << c.chosen;
+}
+
 }  // namespace

@@ -173,12 +173,17 @@ TEST(HeadlessPaint, ASceneTakesItsImagesAlongWhenTheNextLoads) {
     eng.Scenes().Register(1, "Few", scene({"coin"}));
     eng.Scenes().LoadScene(0);
     for (int i = 0; i < 3; ++i) eng.RunFrame();
-    std::size_t many = sprites.MadeImages();
-    EXPECT_GE(many, 6u);
+    EXPECT_GE(sprites.MadeImages(), 6u);
+    const int coinVersion = sprites.Get("coin").version;
     eng.Scenes().LoadScene(1);
     for (int i = 0; i < 3; ++i) eng.RunFrame();
-    EXPECT_LT(sprites.MadeImages(), many) << "the first scene's images are gone";
-    EXPECT_GE(sprites.MadeImages(), 1u) << "what the next scene draws is made again";
+    for (const char* gone : {"gem", "room_living"}) EXPECT_FALSE(sprites.Made(gone)) << gone;
+    // The window pieces stay, and so does what the next scene draws.
+    for (const char* kept : {"ui_panel", "ui_button", "coin"}) EXPECT_TRUE(sprites.Made(kept)) << kept;
+    EXPECT_EQ(sprites.Get("coin").version, coinVersion) << "kept, not made again";
+    // The rest comes back on first use.
+    EXPECT_GT(sprites.Get("gem").version, coinVersion);
+    EXPECT_TRUE(sprites.Made("gem"));
     backend.Close();
     UninstallPresentation(eng);
     eng.Shutdown();

@@ -20,7 +20,7 @@ using DialogKit::UiObject;
 namespace {
 
 constexpr engine::Vector2 kInfoSize{540, 340};
-constexpr engine::Vector2 kGameInfoSize{620, 300};
+constexpr engine::Vector2 kGameInfoSize{620, 330};
 
 engine::Text* Message(engine::GameObject* background, engine::Vector2 size, engine::Vector2 at) {
     engine::GameObject* box = UiObject("Message", background, size, at);
@@ -122,14 +122,14 @@ engine::GameObject* BuildWGameInfo(engine::GameObject* parent) {
     // No title: the character speaks for itself.
     w.upperSlate->SetActive(false);
 
-    engine::GameObject* frame = UiObject("Character Frame", w.background, {170, 190}, {-205, 30});
+    engine::GameObject* frame = UiObject("Character Frame", w.background, {170, 190}, {-205, 45});
     auto* frameImage = frame->AddComponent<engine::Image>(engine::Sprite("ui_slot"));
     frameImage->type = engine::Image::Type::Sliced;
     engine::GameObject* picture = UiObject("Character", frame, {150, 170});
     auto* image = picture->AddComponent<engine::Image>();
     image->preserveAspect = true;
 
-    engine::Text* text = Message(w.background, {360, 180}, {90, 35});
+    engine::Text* text = Message(w.background, {360, 180}, {90, 50});
     text->alignH = engine::TextAlignH::Left;
 
     engine::GameObject* actions = DialogKit::MakeActionButtons(w);
