@@ -20,6 +20,8 @@
 #include "hidden_object/HiddenObjectSceneController.h"
 #include "hidden_object/TimerManager.h"
 #include "economy/AmuletsManager.h"
+#include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueBot.h"
 #include "economy/LevelingManager.h"
 #include "flow/scene/LoadingController.h"
 #include "flow/start/Core.h"
@@ -182,8 +184,10 @@ void RegisterCommands() {
         return engine::GameCommandAction{};
     });
     // "play-round SECONDS": taps what a player would tap next, every 0.4 s,
-    // until the results window is up (or fails after SECONDS), so a long
-    // check does not wait out a fixed number of taps after the round ended.
+    // answering a tutorial line the round brings up as a player would, until
+    // the results window is up or the round's scene is gone (the first
+    // tutorial round goes straight home); it fails after SECONDS. A long
+    // check thus never waits out a fixed number of taps after the round.
     engine::GameCommands::Register("play-round", [](const std::vector<std::string>& args) {
         engine::GameCommandAction action;
         char* end = nullptr;
@@ -195,10 +199,12 @@ void RegisterCommands() {
         struct Player {
             double nextTap = 0;
             std::optional<Vector2> release;
+            std::string failure;
         };
         auto player = std::make_shared<Player>();
         action.untilSeconds = seconds;
         action.untilWhat = "the round's results";
+        action.untilFailure = [player] { return player->failure; };
         action.until = [player] {
             if (player->release) {
                 engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, *player->release});
@@ -207,9 +213,21 @@ void RegisterCommands() {
             }
             if (WindowManager* w = WindowManager::Instance())
                 if (GameObject* open = w->currentActiveWindow(); open && open->name == "WLevelComplete") return true;
+            Core* core = Singleton<Core>::Instance();
+            const bool loading = core && core->isLoadingScene;
+            if (!loading && !HOSystem::Current()) return true;
             if (engine::Time::unscaledTime < player->nextTap) return false;
             player->nextTap = engine::Time::unscaledTime + 0.4;
-            if (std::optional<Vector2> at = NextTap()) {
+            std::optional<Vector2> at;
+            const DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+            if (dialogue && !loading && DialogueBot::LineOnScreen(*dialogue)) {
+                const DialogueBot::Tap tap = DialogueBot::NextTap(*dialogue, {});
+                if (!tap.at) player->failure = tap.failure;
+                at = tap.at;
+            } else {
+                at = NextTap();
+            }
+            if (at) {
                 engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, *at});
                 player->release = at;
             }

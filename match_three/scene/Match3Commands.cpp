@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/automation/GameCommands.h"
+#include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueBot.h"
 #include "flow/start/Core.h"
+#include "match_three/board/MoveSearch.h"
 #include "match_three/scene/BoardView.h"
 #include "match_three/scene/LevelManager.h"
 
@@ -61,9 +64,28 @@ std::vector<int> RunsThrough(const std::vector<int>& colors, int cols, int rows,
     return out;
 }
 
-// "play-goal": the swap that best brings a stamp down (a stamp swapped one row
-// down, else a run cleared under a stamp, the lowest stamp first), else the
-// hinted swap. The hint alone is not aimed at the level's goal, and a level
+// The drag of a found move; nothing when there is none.
+engine::GameCommandAction DragOf(const Hint& move, BoardView& view, int cols) {
+    engine::GameCommandAction action;
+    if (!move.found || move.moving < 0) return action;
+    int toCol = move.moving % cols, toRow = move.moving / cols;
+    switch (move.direction) {
+        case MoveDirection::Up: --toRow; break;
+        case MoveDirection::Down: ++toRow; break;
+        case MoveDirection::Left: --toCol; break;
+        case MoveDirection::Right: ++toCol; break;
+        case MoveDirection::None: return action;
+    }
+    action.dragFrom = view.ScreenPointOfCell(move.moving % cols, move.moving / cols);
+    action.dragTo = view.ScreenPointOfCell(toCol, toRow);
+    action.dragSeconds = 0.25;
+    return action;
+}
+
+// "play-goal": a tutorial line's button, or the move a line waits for; else
+// the swap that best brings a stamp down (a stamp swapped one row
+// down, else a run cleared under a stamp, the lowest stamp first), else any
+// swap that makes a run. The hint alone is not aimed at the level's goal, and a level
 // can outlast any number of hinted moves.
 engine::GameCommandAction PlayGoal(const std::vector<std::string>& args) {
     engine::GameCommandAction action;
@@ -73,9 +95,21 @@ engine::GameCommandAction PlayGoal(const std::vector<std::string>& args) {
     }
     LevelManager* level = LevelManager::THIS.Get();
     BoardView* view = level ? level->view.Get() : nullptr;
-    if (!level || !view || level->gameStatus() != GameState::Playing) return action;
+    if (!level || !view) return action;
     const Board& b = level->GetBoard();
     const int cols = b.maxCols, rows = b.maxRows;
+    // A tutorial line is answered first: its button, or the move it shows.
+    Core* core = Singleton<Core>::Instance();
+    if (const DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+        dialogue && DialogueBot::LineOnScreen(*dialogue)) {
+        const DialogueBot::Tap tap = DialogueBot::NextTap(*dialogue, {});
+        if (tap.at) {
+            action.tapAt = tap.at;
+            return action;
+        }
+        return DragOf(MoveSearch::CheckPossibleCombines(b), *view, cols);
+    }
+    if (level->gameStatus() != GameState::Playing) return action;
     std::vector<int> colors(static_cast<size_t>(cols * rows), kNoColor);
     std::vector<int> stampRow(static_cast<size_t>(cols), -1);  // the lowest stamp of each column
     for (int cell = 0; cell < cols * rows; ++cell) {
@@ -109,7 +143,9 @@ engine::GameCommandAction PlayGoal(const std::vector<std::string>& args) {
             }
         }
     }
-    if (bestScore <= 1) return PlayHint(args);
+    // No swap of one piece with its neighbour makes a run: the search's
+    // move, which the hint would show (hidden while a tutorial waits).
+    if (bestScore == 0) return DragOf(MoveSearch::CheckPossibleCombines(b), *view, cols);
     action.dragFrom = view->ScreenPointOfCell(bestFrom % cols, bestFrom / cols);
     action.dragTo = view->ScreenPointOfCell(bestTo % cols, bestTo / cols);
     action.dragSeconds = 0.25;

@@ -56,8 +56,10 @@ engine::Text* Counter(GameObject* parent, const std::string& name, Vector2 size,
 void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
     GameObject* panel = DialogKit::UiObject("Level Panel", canvas, {250, 540}, {-372, -10});
     Picture(panel, "m3_panel", true);
-    Caption(panel, "Moves Caption", {220, 34}, {0, 228}, 24, "m3_moves");
-    Counter(panel, "Energy Limit", {200, 60}, {0, 186}, 46);
+    // The tutorial points at the moves and at the drop gauge by these names.
+    GameObject* moves = DialogKit::UiObject("Total Moves Count Container", panel, {220, 100}, {0, 207});
+    Caption(moves, "Moves Caption", {220, 34}, {0, 21}, 24, "m3_moves");
+    Counter(moves, "Energy Limit", {200, 60}, {0, -21}, 46);
     Caption(panel, "Score Caption", {220, 30}, {0, 136}, 22, "m3_score");
     Counter(panel, "Score", {200, 40}, {0, 104}, 30);
     match_three::BuildMovesLabel(panel);
@@ -82,7 +84,7 @@ void BuildDisplay(GameObject* canvas, match_three::LevelManager* level) {
 
     // The drop gauge: how close the next stamp is, with two star marks.
     Caption(panel, "Drop Caption", {220, 28}, {0, -150}, 20, "m3_next_stamp");
-    GameObject* gauge = DialogKit::UiObject("ProgressBar", panel, {200, 26}, {0, -186});
+    GameObject* gauge = DialogKit::UiObject("Drop Bar", panel, {200, 26}, {0, -186});
     Picture(gauge, "m3_gauge_back", true);
     GameObject* fill = DialogKit::UiObject("Fill", gauge, {196, 22});
     auto* fillImage = Picture(fill, "m3_gauge_fill");

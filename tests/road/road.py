@@ -250,7 +250,9 @@ class Road:
             for key, want in [(k, plan[k]) for k in ("scene", "mode", "search", "listed") if k in plan]:
                 if fields.get(key) != want:
                     fail(step, f"round {key} is {fields.get(key)}, the level table says {want}")
-            if not (plan["seconds"] - 15 <= float(fields["timeLeft"]) <= plan["seconds"]):
+            # A tutorial that brings the customers in itself starts the timer later.
+            held = self.tutorials and ("round", level) in TUTORIAL_AT and float(fields["timeLeft"]) == 0
+            if not held and not (plan["seconds"] - 15 <= float(fields["timeLeft"]) <= plan["seconds"]):
                 fail(step, f"the round started with {fields['timeLeft']} s left, the rules give {plan['seconds']} s")
             end = out.round_fields(-1)
             if "WLevelComplete" not in out.windows or end is None:
@@ -260,9 +262,11 @@ class Road:
             paid = 2 * round(coins)
             if not any(t.split("\\n")[-1].replace(",", "").replace(".", "") == str(paid) for t in out.texts):
                 fail(step, f"the results do not show the {paid} coins that twice the round's {coins} make")
-            served = end["served"]
+            # Classic and express rounds count the customers served; the other
+            # modes say "items sold", which the game counts by the objects found.
+            served = end["served"] if plan["mode"] in ("Classic", "Express") else end["found"]
             if not any(t.endswith("\\n" + served) for t in out.texts):
-                fail(step, f"the results do not show the {served} served")
+                fail(step, f"the results do not show the {served} served or sold")
             if self.lang == "EN":
                 label = "Customers served" if plan["mode"] in ("Classic", "Express") else "Items sold"
                 if not any(t == f"{label}\\n{served}" for t in out.texts):
@@ -281,11 +285,16 @@ class Road:
         return Step(f"level {level} ({plan['scene']} {plan['mode']} {plan['search']})", lines, check)
 
     def m3_level(self, level):
-        lines = ["tap-wanted", "wait 2", "expect-scene Match3Scene", *self.tutorial(),
+        lines = ["tap-wanted", "wait 2", "expect-scene Match3Scene",
                  "wait-until-active WGameInfo 10", "wait 1", *self.look(f"level{level}_match3_intro"), "tap button2",
                  "wait 2"]
-        lines += ["wait-for-hint 30", "play-hint"] * 3 + self.shot(f"level{level}_match3_board")
-        lines += ["wait-for-hint 30", "play-goal"] * 300
+        if self.tutorials:
+            # The level's tutorial talks, then shows its move (the hinted one), then talks on.
+            lines += ["wait 1", *self.shot(f"level{level}_match3_tutorial")] + ["play-goal", "wait 1.5"] * 12
+        # The level's own hint hides while its tutorial waits for the first
+        # stamp, so the bot moves on a clock instead of on the hint.
+        lines += ["play-goal", "wait 1.2"] * 3 + self.shot(f"level{level}_match3_board")
+        lines += ["play-goal", "wait 1.2"] * 250
         lines += ["wait-until-active WLevelComplete 30", "wait 2", *self.look(f"level{level}_match3_results"),
                   "wait 1", "dump-record"]
 
@@ -305,7 +314,35 @@ class Road:
             self.model.check_record(step, record)
         return Step(f"level {level} (match-three)", lines, check)
 
+    def opening_round_with_tutorial(self):
+        """The first round under Emma's tutorial: she greets the player, the
+        cobwebs are swept, the round goes straight home without results
+        (nothing is paid), the tutorial goes on in the house until its Play
+        starts level 1."""
+        plan = level_plan(0)
+        lines = ["wait 1", "expect-scene HiddenObjectScene", *self.look("level0_tutorial"), "play-tutorial",
+                 "dump-state", *self.shot("level0_round"), "play-round 400", "wait 4", "expect-scene DecorScene",
+                 *self.look("house_tutorial"), "play-tutorial 60", "wait 1", "dump-record", "wait 2"]
+
+        def check(step, out):
+            fields = out.round_fields(0)
+            if not fields:
+                fail(step, "the bot printed no round")
+            for key in ("scene", "mode", "search"):
+                if fields.get(key) != plan[key]:
+                    fail(step, f"round {key} is {fields.get(key)}, the level table says {plan[key]}")
+            if "WLevelComplete" in out.windows:
+                fail(step, "the tutorial's first round showed results instead of going home")
+            self.model.level += 1
+            self.model.ho_played += 1
+            self.model.amulets = [3, 2, 1]
+            self.passed_tutorial("round", 0)
+            self.model.check_record(step, out.record)
+        return Step("level 0 with the tutorial (Decor ItemHunt Picture), then the house", lines, check)
+
     def level(self, level):
+        if level == 0 and self.tutorials:
+            return self.opening_round_with_tutorial()
         return self.m3_level(level) if level_plan(level)["game"] == "M3" else self.ho_round(level)
 
     def next_level(self, level):
@@ -347,7 +384,10 @@ class Road:
             total = str(int(round(self.model.coins)))
             if not any(re.sub(r"\D", "", t) == total and len(t) <= len(total) + 3 for t in out.texts):
                 fail(step, f"the house's coins box does not show {total}")
-        steps.append(Step("house", ["tap start", "wait 1", "expect-gone \"Overlay Menu\"", *self.tutorial(),
+        # Coming home at level 2 the house's own tutorial opens the shop; the
+        # purchase answers it.
+        tutorial = [] if self.tutorials and start_level == 2 else self.tutorial()
+        steps.append(Step("house", ["tap start", "wait 2", "expect-gone \"Overlay Menu\"", *tutorial,
                                     *self.look("house")], house))
         if start_level > 5 and not self.daily_planned:
             self.daily_planned = True
@@ -372,9 +412,15 @@ class Road:
             self.model.coins -= price
             self.model.bought.add((room, category, option))
             self.model.check_record(step, out.record)
-        lines = ["tap decor", "wait 0.3", *self.shot("decor_bar"), "tap \"Decor Category Button 1\"", "wait 0.3",
-                 *self.look("decor_item"), "tap buy", "wait 2.5", *self.look("decor_bought"), "tap close",
-                 "wait 0.3", "tap close_shop", "wait 1", "dump-record"]
+        if self.tutorials:
+            # Emma opens the shop, points at the first category and offers the floor.
+            lines = ["expect-active \"Decor Shop Panel\"", "play-tutorial buy", "wait 2.5",
+                     *self.look("decor_bought"), "expect-inactive \"Decor Item Selection Panel\"", "tap close_shop",
+                     "wait 1", "dump-record"]
+        else:
+            lines = ["tap decor", "wait 0.3", *self.shot("decor_bar"), "tap \"Decor Category Button 1\"",
+                     "wait 0.3", *self.look("decor_item"), "tap buy", "wait 2.5", *self.look("decor_bought"),
+                     "tap close", "wait 0.3", "tap close_shop", "wait 1", "dump-record"]
         return Step("first purchase", lines, bought)
 
     def play_from_house(self):
@@ -382,7 +428,8 @@ class Road:
 
     def segments(self, last_level):
         """The road in sittings: each list is one run of the game."""
-        first = self.first_start() + [self.level(0), self.next_level(0), self.level(1)]
+        first = self.first_start() + [self.level(0)] + ([] if self.tutorials else [self.next_level(0)]) + \
+            [self.level(1)]
         plan = [first]
         self.daily_planned = False
         second = self.come_back(2) + [self.first_purchase(), self.play_from_house()]
@@ -548,8 +595,9 @@ def soak_main(args):
     os.makedirs(road.out)
     frames_wanted = int(args.minutes * 60 * 60)
     # The new player's first sitting, then one long sitting from the house on.
-    road.run_sitting(1, road.first_start() + [road.level(0), road.next_level(0), road.level(1)])
-    steps = road.come_back(0) + [road.play_from_house()]
+    road.run_sitting(1, road.segments(1)[0])
+    road.daily_planned = True
+    steps = road.come_back(2) + [road.first_purchase(), road.play_from_house()]
     for lv in range(2, 400):
         steps.append(Step(road.level(lv).name, road.level(lv).lines))
         steps.append(Step(f"next level after {lv}", ["tap next_level", "wait 2"]))
