@@ -598,8 +598,23 @@ def soak_main(args):
     road.run_sitting(1, road.segments(1)[0])
     road.daily_planned = True
     steps = road.come_back(2) + [road.first_purchase(), road.play_from_house()]
+    rounds = 0
     for lv in range(2, 400):
+        if level_plan(lv)["game"] == "M3" and lv > 4:
+            # The later match-three levels outlast the bot's moves: the player
+            # skips them from the intro, which counts the level and starts the next.
+            steps.append(Step(f"level {lv} (match-three, skipped)", [
+                "tap-wanted", "wait 2", "expect-scene Match3Scene", "wait-until-active WGameInfo 10", "wait 1",
+                "tap button1", "wait-until-active WConfirmation 5", "wait 0.8", "tap confirm", "wait 3"]))
+            continue
         steps.append(Step(road.level(lv).name, road.level(lv).lines))
+        if level_plan(lv)["game"] == "HOG":
+            # The results of the 5th, 10th, 25th and 50th round of a run reach
+            # a gift of their bar, whose claim window opens over them.
+            rounds += 1
+            if rounds in (5, 10, 25, 50):
+                steps.append(Step(f"gift after {rounds} rounds", ["wait-until-active WClaimBonus 5", "wait 1",
+                                                                  "tap claim", "wait 1.5", "tap close", "wait 1.5"]))
         steps.append(Step(f"next level after {lv}", ["tap next_level", "wait 2"]))
     for s in steps:
         s.check = None
