@@ -159,8 +159,9 @@ std::optional<Vector2> NextTap() {
             if (GameObject* coin = c->coin.Get()) return engine::AutomationScript::ScreenPointOf(*coin);
     // A wish whose object cannot be tapped anywhere: a player would take the
     // magnet, which finds it by itself.
+    // Not while the input is held (a tutorial line): nothing can be tapped then.
     if (!wanted.empty() && system->totalHintShowing == 0)
-        if (Core* core = Singleton<Core>::Instance(); core && core->amuletsManager &&
+        if (Core* core = Singleton<Core>::Instance(); core && !core->blockInput && core->amuletsManager &&
                                                       core->amuletsManager->GetAmuletCount(AmuletID::Magnet) > 0)
             if (GameObject* magnet = controller->hintButtons[2].Get(); magnet && magnet->activeInHierarchy()) {
                 std::printf("[HOBot] magnet for %s\n", wanted.front()->itemName.c_str());
