@@ -75,6 +75,17 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             }
         } else if (a == "--dump-record") {
             dumpRecord = true;
+        } else if (a == "--frame-stats") {
+            if (!value(frameStats)) return false;
+        } else if (a == "--save-trace") {
+            if (!value(saveTrace)) return false;
+        } else if (a == "--kill-at-frame") {
+            if (!value(v)) return false;
+            if (!ToWhole(v, INT_MAX, n) || n < 1) {
+                error = "--kill-at-frame needs a whole number from 1 to " + std::to_string(INT_MAX) + ", not '" + v + "'";
+                return false;
+            }
+            killAtFrame = static_cast<int>(n);
 #endif
         } else {
             error = "unknown option '" + std::string(a) + "'";
@@ -122,6 +133,11 @@ std::string CommandLine::Usage() {
            "  --utc-now TIME      the wall clock starts at TIME (2026-03-10T23:59:55Z) and\n"
            "                      runs on; with --fixed-step it moves with the frames\n"
            "  --dump-record       print the data folder's record as JSON and exit\n"
+           "  --frame-stats FILE  write each frame's CPU time (microseconds) to FILE, with\n"
+           "                      the resident memory once a second and its peak at the end\n"
+           "  --save-trace FILE   write each save request and each save written (with the\n"
+           "                      record's JSON) to FILE, with its frame number\n"
+           "  --kill-at-frame N   end the process with SIGKILL after frame N, as a crash would\n"
 #endif
         ;
 }

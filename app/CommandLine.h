@@ -23,6 +23,9 @@ struct CommandLine {
     std::string record;                 // a player record's JSON to start from
     std::optional<engine::DateTime> utcNow;  // where the wall clock starts
     bool dumpRecord = false;
+    std::string frameStats;             // every frame's CPU time and the memory, to this file
+    std::string saveTrace;              // every save request and write, to this file
+    int killAtFrame = -1;               // -1: never; else SIGKILL at the end of that frame
 
     // False with `error` set on a bad argument.
     bool Parse(int argc, char** argv, std::string& error);

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RecordSeams.h"
+#include "app/RunWatch.h"
 #include "app/Showcase.h"
 #include "content/DumpTable.h"
 #include "flow/cloud/CloudTemplates.h"
@@ -107,7 +108,13 @@ int main(int argc, char** argv) {
 #ifdef DWELLORY_DEVELOPMENT
     RegisterMatch3Commands();
     RegisterDecorCommands();
+    RunWatch::RegisterCommands(cli.dataDir);
 #endif
+    RunWatch watch;
+    if (!watch.Start(eng, {cli.frameStats, cli.saveTrace, cli.killAtFrame}, error)) {
+        std::fprintf(stderr, "dwellory: %s\n", error.c_str());
+        return 1;
+    }
     if (cli.seed) {
         engine::Random::Shared().Seed(*cli.seed);
         engine::Tweens::SetRandomSeed(static_cast<uint32_t>(*cli.seed));

@@ -1,12 +1,15 @@
 #include "hidden_object/HOBot.h"
 
-#include <vector>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/GameCommands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Physics2D.h"
@@ -16,6 +19,9 @@
 #include "hidden_object/HOSystem.h"
 #include "hidden_object/HiddenObjectSceneController.h"
 #include "hidden_object/TimerManager.h"
+#include "economy/AmuletsManager.h"
+#include "economy/DialogueManager.h"
+#include "economy/dialogue/DialogueBot.h"
 #include "economy/LevelingManager.h"
 #include "flow/scene/LoadingController.h"
 #include "flow/start/Core.h"
@@ -145,11 +151,23 @@ std::optional<Vector2> NextTap() {
     const HOSystem* system = HOSystem::Current();
     const HiddenObjectSceneController* controller = HiddenObjectSceneController::Current();
     if (!system || !controller || controller->gameOver) return std::nullopt;
-    for (HOObject* o : WantedObjects(*system, *controller))
+    const std::vector<HOObject*> wanted = WantedObjects(*system, *controller);
+    for (HOObject* o : wanted)
         if (std::optional<Vector2> p = SafeTapPoint(*o)) return p;
     for (const auto& hc : controller->customers)
         if (const HOCustomer* c = hc.Get(); c && c->CoinWaiting())
             if (GameObject* coin = c->coin.Get()) return engine::AutomationScript::ScreenPointOf(*coin);
+    // A wish whose object cannot be tapped anywhere: a player would take the
+    // magnet, which finds it by itself.
+    // Not while the input is held (a tutorial line): nothing can be tapped then.
+    if (!wanted.empty() && system->totalHintShowing == 0)
+        if (Core* core = Singleton<Core>::Instance(); core && !core->blockInput && core->amuletsManager &&
+                                                      core->amuletsManager->GetAmuletCount(AmuletID::Magnet) > 0)
+            if (GameObject* magnet = controller->hintButtons[2].Get(); magnet && magnet->activeInHierarchy()) {
+                std::printf("[HOBot] magnet for %s\n", wanted.front()->itemName.c_str());
+                std::fflush(stdout);
+                return engine::AutomationScript::ScreenPointOf(*magnet);
+            }
     return std::nullopt;
 }
 
@@ -165,6 +183,58 @@ void RegisterCommands() {
     engine::GameCommands::Register("play-level", [](const std::vector<std::string>&) {
         LevelingManager::PlayNextLevel();
         return engine::GameCommandAction{};
+    });
+    // "play-round SECONDS": taps what a player would tap next, every 0.4 s,
+    // answering a tutorial line the round brings up as a player would, until
+    // the results window is up or the round's scene is gone (the first
+    // tutorial round goes straight home); it fails after SECONDS. A long
+    // check thus never waits out a fixed number of taps after the round.
+    engine::GameCommands::Register("play-round", [](const std::vector<std::string>& args) {
+        engine::GameCommandAction action;
+        char* end = nullptr;
+        const double seconds = args.size() == 1 ? std::strtod(args[0].c_str(), &end) : -1;
+        if (args.size() != 1 || !end || *end != '\0' || !(seconds >= 0 && seconds <= 3600)) {
+            action.failure = "play-round takes the seconds to play at most (0 to 3600)";
+            return action;
+        }
+        struct Player {
+            double nextTap = 0;
+            std::optional<Vector2> release;
+            std::string failure;
+        };
+        auto player = std::make_shared<Player>();
+        action.untilSeconds = seconds;
+        action.untilWhat = "the round's results";
+        action.untilFailure = [player] { return player->failure; };
+        action.until = [player] {
+            if (player->release) {
+                engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, *player->release});
+                player->release.reset();
+                return false;
+            }
+            if (WindowManager* w = WindowManager::Instance())
+                if (GameObject* open = w->currentActiveWindow(); open && open->name == "WLevelComplete") return true;
+            Core* core = Singleton<Core>::Instance();
+            const bool loading = core && core->isLoadingScene;
+            if (!loading && !HOSystem::Current()) return true;
+            if (engine::Time::unscaledTime < player->nextTap) return false;
+            player->nextTap = engine::Time::unscaledTime + 0.4;
+            std::optional<Vector2> at;
+            const DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+            if (dialogue && !loading && DialogueBot::LineOnScreen(*dialogue)) {
+                const DialogueBot::Tap tap = DialogueBot::NextTap(*dialogue, {});
+                if (!tap.at) player->failure = tap.failure;
+                at = tap.at;
+            } else {
+                at = NextTap();
+            }
+            if (at) {
+                engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, *at});
+                player->release = at;
+            }
+            return false;
+        };
+        return action;
     });
     // "play-ho-scene N": a round in scene N (1 to 16) in the current mode,
     // without the level sequence, so a script can visit every scene.

@@ -4,7 +4,9 @@
 // object with a tap point where it is the topmost hit, time left, open
 // windows); "tap-wanted" taps what a player would tap next (the button that
 // starts the round in an intro or memorise window, else a waiting customer's
-// wish, else a coin to collect, else nothing; it never fails).
+// wish, else a coin to collect, else the magnet when a wish's object cannot
+// be tapped, else nothing; it never fails); "play-round SECONDS" taps so
+// every 0.4 s until the results window opens.
 #include <optional>
 #include <string>
 #include <vector>

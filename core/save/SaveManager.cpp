@@ -31,6 +31,7 @@ struct SaveState {
     // writing would destroy it, so this run does not write.
     bool writeBlocked = false;
     engine::EventChannel<const PlayerData&> savePerformed{"SaveManager.SavePerformed"};
+    engine::EventChannel<bool> saveRequested{"SaveManager.SaveRequested"};
     SaveManager::SaveFailedHandler saveFailed;
     bool saveFailureReported = false;
 };
@@ -125,24 +126,33 @@ void SaveManager::Init(std::unique_ptr<PlayerData> playerData) {
 }
 
 void SaveManager::SaveGame(bool copyFromPlayerData, bool forceSaveToCloud, bool writeImmediately) {
+    SaveState& s = State();
     if (!IsSaveDataAllowed()) {
-        SaveState& s = State();
         s.pendingCopyFromPlayerData = s.pendingWhileNotAllowed ? (s.pendingCopyFromPlayerData || copyFromPlayerData)
                                                                : copyFromPlayerData;
         s.pendingWhileNotAllowed = true;
+        s.saveRequested.Raise(true);
         return;
     }
-    CancelPending();
+    s.saveRequested.Raise(false);
     if (writeImmediately) {
+        CancelPending();
         WriteSaveGameToDisk(copyFromPlayerData, false);
         return;
     }
-    SaveState& s = State();
+    // A write already waiting takes this change too, since it copies the
+    // record when it runs. Putting it off by another half second on every
+    // request would let a steady stream of changes (a find every few tenths
+    // of a second in a round) hold every change back until the stream ends,
+    // and a crash then would lose all of them.
+    if (engine::Tween* t = s.saveDelayedCall.Get(); t && t->IsActive()) {
+        s.pendingCopyFromPlayerData = s.pendingCopyFromPlayerData || copyFromPlayerData;
+        return;
+    }
     s.pendingCopyFromPlayerData = copyFromPlayerData;
+    (void)forceSaveToCloud;
     engine::Tween& call = engine::Tweens::DelayedCall(
-        SaveDelaySeconds,
-        [copyFromPlayerData, forceSaveToCloud] { WriteSaveGameToDisk(copyFromPlayerData, forceSaveToCloud); },
-        true);
+        SaveDelaySeconds, [] { WriteSaveGameToDisk(State().pendingCopyFromPlayerData, false); }, true);
     call.SetId(engine::TweenId(std::string("global")));
     s.saveDelayedCall = engine::Handle<engine::Tween>(&call);
 }
@@ -286,6 +296,12 @@ int SaveManager::AddSavePerformed(SavePerformedHandler handler) {
 
 void SaveManager::RemoveSavePerformed(int token) { State().savePerformed.Unsubscribe(token); }
 
+int SaveManager::AddSaveRequested(SaveRequestedHandler handler) {
+    return State().saveRequested.Subscribe(std::move(handler));
+}
+
+void SaveManager::RemoveSaveRequested(int token) { State().saveRequested.Unsubscribe(token); }
+
 void SaveManager::SetSaveFailedHandler(SaveFailedHandler handler) { State().saveFailed = std::move(handler); }
 
 void SaveManager::ResetStateForTests() {
@@ -296,5 +312,6 @@ void SaveManager::ResetStateForTests() {
     s.saveFailureReported = false;
     s.saveFailed = nullptr;
     s.savePerformed.Clear();
+    s.saveRequested.Clear();
     playerDataNotReversible.reset();
 }

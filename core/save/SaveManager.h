@@ -5,7 +5,8 @@
 //
 // Every subsystem changes the record in place through playerData() and then
 // calls SaveGame(true, false, false); the write follows half a second of real
-// time after the last of a burst of requests. While saving is switched off
+// time after the first request that is not written yet, and holds every
+// change made until it runs, so no change waits longer than that. While saving is switched off
 // (SaveSwitch.h) a request is held back, not dropped: it is written when
 // saving comes back on, or by the pause and quit flush. Everything runs on
 // the main thread.
@@ -22,6 +23,7 @@ class SaveManager {
 public:
     using SavePerformedHandler = std::function<void(const PlayerData& playerData)>;
     using SaveFailedHandler = std::function<void()>;
+    using SaveRequestedHandler = std::function<void(bool heldBack)>;
 
     static constexpr const char* LOCAL_SAVE_TIME_KEY = "local_save_time";
     static constexpr const char* PlayerDataName = "playerData";
@@ -80,6 +82,10 @@ public:
     // Raised after every write with the committed copy.
     static int AddSavePerformed(SavePerformedHandler handler);
     static void RemoveSavePerformed(int token);
+    // Raised on every SaveGame request; heldBack while saving is off (a
+    // development build's save trace watches it).
+    static int AddSaveRequested(SaveRequestedHandler handler);
+    static void RemoveSaveRequested(int token);
     // Called on the first write of a run that fails (the file cannot be
     // written, or saving is blocked), so the player can be told; start-up
     // installs it. Later writes keep trying and stay quiet.

@@ -150,6 +150,7 @@ int Engine::Run(int maxFrames) {
         double start = clock->NowSeconds();
         RunFrame();
         ++frames;
+        frameEnded.Raise();
         if (backend && !options.fixedStep && Time::targetFrameRate > 0) {
             double left = 1.0 / Time::targetFrameRate - (clock->NowSeconds() - start);
             if (left > 0) backend->WaitForNextFrame(left);

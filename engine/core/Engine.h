@@ -82,6 +82,9 @@ public:
     EventChannel<> lateHooks{"Engine"};
     EventChannel<bool> applicationPaused{"Engine"};
     EventChannel<> applicationQuitting{"Engine"};
+    // Raised by Run after each whole frame (frame statistics of development
+    // builds watch it).
+    EventChannel<> frameEnded{"Engine"};
 
     // Structural change requests.
     void QueueDestroy(GameObject* object, float delay);

@@ -95,8 +95,13 @@ void WLevelComplete::InitWithData(const M3LevelCompleteData& d) {
     data = d;
     totalReward = offerBonus = d.moneyEarned * 2;
     Core* core = Singleton<Core>::Instance();
-    if (core && core->blockInput)
-        if (DialogueManager* dialogue = core->dialogueManager.Get()) dialogue->EndDialogue();
+    // The level is over, so an event still waiting for something of it (the
+    // tutorial's last line waits for the first stamp, which a quick win never
+    // brings) ends too: while it waited, saving stayed off and the next round
+    // would be held behind it.
+    if (DialogueManager* dialogue = core ? core->dialogueManager.Get() : nullptr;
+        dialogue && (core->blockInput || dialogue->IsShowing()))
+        dialogue->EndDialogue();
     match_three::PayCoins(totalReward);
     std::string tip;
     if (TipsAndFactsManager* tips = core ? core->tipsAndFactsManager.Get() : nullptr)

@@ -52,12 +52,24 @@ TEST(CommandLineTest, TheRecordSeamsTakeAFileAUtcInstantAndADump) {
     ASSERT_TRUE(Parse(dump, {"--dump-record"}, error)) << error;
     EXPECT_TRUE(dump.dumpRecord);
 
+    CommandLine watch;
+    ASSERT_TRUE(Parse(watch, {"--frame-stats", "f.txt", "--save-trace", "t.txt", "--kill-at-frame", "90"}, error))
+        << error;
+    EXPECT_EQ(watch.frameStats, "f.txt");
+    EXPECT_EQ(watch.saveTrace, "t.txt");
+    EXPECT_EQ(watch.killAtFrame, 90);
+    EXPECT_EQ(CommandLine().killAtFrame, -1);
+
     const std::pair<std::vector<const char*>, std::string> bad[] = {
         {{"--utc-now", "2026-03-10T23:59:55"}, "--utc-now needs a UTC time"},  // local, not UTC
         {{"--utc-now", "2026-02-30T10:00:00Z"}, "--utc-now needs a UTC time"},
         {{"--utc-now", "tomorrow"}, "--utc-now needs a UTC time"},
         {{"--record"}, "--record needs a value"},
         {{"--record", "a.json", "--dump-record"}, "--dump-record reads the data folder's record"},
+        // Frame 0 would kill before anything ran; a kill that never comes must not pass as one.
+        {{"--kill-at-frame", "0"}, "--kill-at-frame needs a whole number from 1"},
+        {{"--kill-at-frame", "-5"}, "--kill-at-frame needs a whole number from 1"},
+        {{"--frame-stats"}, "--frame-stats needs a value"},
     };
     for (const auto& [words, why] : bad) {
         CommandLine c;

@@ -48,7 +48,8 @@ const std::set<std::string> kSceneObjects = {"Coins Panel",
                                              "Game Timer",
                                              "Pause Button",
                                              "Drop Bar",
-                                             "Total Moves Count Container"};
+                                             "Total Moves Count Container",
+                                             "CoinText"};
 
 // The action name the dialogue player takes from a first-button cell.
 std::string ActionOf(const std::vector<std::string>& button) {

@@ -31,21 +31,27 @@ protected:
     int token = 0;
 };
 
-TEST_F(SaveManagerTest, BurstOfRequestsGivesOneWriteHalfASecondAfterTheLast) {
+// A steady stream of requests is written every half second, each write
+// holding what changed until it ran: a crash loses at most the last half
+// second, never the whole stream.
+TEST_F(SaveManagerTest, StreamOfRequestsIsWrittenHalfASecondAfterTheFirstUnwritten) {
     for (int gems : {1, 2, 3}) {
         SaveManager::playerData()->totalGems = gems;
         SaveManager::SaveGame(true, false, false);
         Advance(0.3);
     }
-    // Requests at 0.0, 0.3 and 0.6 s; nothing is written before 1.1 s.
-    EXPECT_TRUE(writes.empty());
-    SaveManager::playerData()->totalGems = 4;  // still in time for the write
-    Advance(0.2);
+    // Requests at 0.0, 0.3 and 0.6 s: the write at 0.5 s holds the first two,
+    // the third waits for its own half second.
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_NEAR(writes[0].at, 1.1, 1e-9);
-    EXPECT_EQ(writes[0].gems, 4);
+    EXPECT_NEAR(writes[0].at, 0.5, 1e-9);
+    EXPECT_EQ(writes[0].gems, 2);
+    SaveManager::playerData()->totalGems = 4;  // still in time for the next write
+    Advance(0.2);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_NEAR(writes[1].at, 1.1, 1e-9);
+    EXPECT_EQ(writes[1].gems, 4);
     Advance(2.0);
-    EXPECT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes.size(), 2u);
     EXPECT_EQ(SaveManager::LoadGame()->totalGems, 4);
     EXPECT_FALSE(SaveManager::HasPendingSave());
 }
