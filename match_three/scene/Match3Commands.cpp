@@ -140,21 +140,9 @@ std::vector<int> RunsThrough(const std::vector<int>& colors, int cols, int rows,
 }
 
 // The drag of a found move; nothing when there is none.
-engine::GameCommandAction DragOf(const Hint& move, BoardView& view, int cols) {
-    engine::GameCommandAction action;
-    if (!move.found || move.moving < 0) return action;
-    int toCol = move.moving % cols, toRow = move.moving / cols;
-    switch (move.direction) {
-        case MoveDirection::Up: --toRow; break;
-        case MoveDirection::Down: ++toRow; break;
-        case MoveDirection::Left: --toCol; break;
-        case MoveDirection::Right: ++toCol; break;
-        case MoveDirection::None: return action;
-    }
-    action.dragFrom = view.ScreenPointOfCell(move.moving % cols, move.moving / cols);
-    action.dragTo = view.ScreenPointOfCell(toCol, toRow);
-    action.dragSeconds = 0.25;
-    return action;
+engine::GameCommandAction DragOf(const Hint& move) {
+    if (!move.found) return {};
+    return DragFor(move);
 }
 
 // "play-goal": a tutorial line's button, or the move a line waits for; else
@@ -182,7 +170,7 @@ engine::GameCommandAction PlayGoal(const std::vector<std::string>& args) {
             action.tapAt = tap.at;
             return action;
         }
-        return DragOf(MoveSearch::CheckPossibleCombines(b), *view, cols);
+        return DragOf(MoveSearch::CheckPossibleCombines(b));
     }
     if (level->gameStatus() != GameState::Playing) return action;
     std::vector<int> colors(static_cast<size_t>(cols * rows), kNoColor);
@@ -220,7 +208,7 @@ engine::GameCommandAction PlayGoal(const std::vector<std::string>& args) {
     }
     // No swap of one piece with its neighbour makes a run: the search's
     // move, which the hint would show (hidden while a tutorial waits).
-    if (bestScore == 0) return DragOf(MoveSearch::CheckPossibleCombines(b), *view, cols);
+    if (bestScore == 0) return DragOf(MoveSearch::CheckPossibleCombines(b));
     action.dragFrom = view->ScreenPointOfCell(bestFrom % cols, bestFrom / cols);
     action.dragTo = view->ScreenPointOfCell(bestTo % cols, bestTo / cols);
     action.dragSeconds = 0.25;
