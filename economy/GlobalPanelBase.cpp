@@ -137,6 +137,13 @@ GlobalPanelController* GlobalPanelBase::MakeTemporaryWidget() {
     if (!canvas || prefab.empty() || !engine::Resources::HasTemplate(path)) return nullptr;
     GameObject* made = engine::Resources::Instantiate(path, canvas);
     made->transform()->SetAsFirstSibling();
+    // Window ribbons hang from the top middle; the copy waits in the top-left
+    // corner instead, one row per counter, so it never hides a title.
+    if (auto* rect = made->rectTransform()) {
+        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->anchoredPosition = {kTemporaryLeft + rect->sizeDelta.x / 2,
+                                  -kTemporaryTop - rect->sizeDelta.y / 2 - kTemporaryRow * float(Index(type))};
+    }
     SetPanel(made, true, true);
     auto* slide = made->AddComponent<PanelController>();
     slide->isGlobal = true;

@@ -74,6 +74,10 @@ protected:
 
 private:
     GlobalPanelController* TargetWidget(bool& madeTemporary);
+    // Where a temporary counter stands, in canvas pixels from the top-left corner.
+    static constexpr float kTemporaryLeft = 4;
+    static constexpr float kTemporaryTop = 24;
+    static constexpr float kTemporaryRow = 70;
     GlobalPanelController* MakeTemporaryWidget();
     void StopWidgetTween(GlobalPanelController* widget);
     void ApplyToStore(double amount);

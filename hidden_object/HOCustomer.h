@@ -25,6 +25,10 @@ public:
     static constexpr float kOutsideX = -630;  // canvas pixels: slots wait off screen
     // The coin's object (and click) name; the tutorial points at it by name.
     static constexpr const char* kCoinName = "Coin Img";
+    // The wish text's box inside the 104 by 74 bubble: a rim of six pixels all round, so
+    // long names shrink instead of touching the edge.
+    static constexpr engine::Vector2 kWishTextBox{92, 60};
+    static constexpr float kWishTextMinSize = 8;
     static constexpr float kInsideX = -402;
 
     engine::Handle<engine::Image> valueIcon;

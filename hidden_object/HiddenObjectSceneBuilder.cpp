@@ -68,7 +68,8 @@ HOCustomer* BuildCustomer(GameObject* container, int i) {
     bubbleImage->type = engine::Image::Type::Sliced;
     bubbleImage->raycastTarget = false;
     customer->itemWantedImage = Picture(bubble, "Wish Image", "", {60, 60}, {});
-    customer->itemWantedText = Caption(bubble, "Wish Text", {98, 66}, {}, 17, kInk);
+    customer->itemWantedText = Caption(bubble, "Wish Text", HOCustomer::kWishTextBox, {}, 17, kInk);
+    customer->itemWantedText->minSize = HOCustomer::kWishTextMinSize;
     customer->itemWantedText->gameObject()->SetActive(false);
     for (int h = 0; h < 3; ++h)
         customer->heartImages[h] = Picture(slot, "Heart " + std::to_string(h), "heart", {20, 20}, {-84.0f + 22 * h, -34});

@@ -72,7 +72,8 @@ GameObject* BuildMemorize(GameObject* parent) {
     DialogKit::SetFixedText(w.title, "");
     w.title->gameObject()->AddComponent<engine::LocalizedText>("memorize_title");
     window->containerTf = DialogKit::UiObject("Objects", w.background, {580, 260}, {0, 40});
-    window->memorizeTimerText = Line(w.background, "Timer", {540, 40}, {0, -118}, 22);
+    // Above the button row with a gap, under the objects.
+    window->memorizeTimerText = Line(w.background, "Timer", {540, 34}, {0, -94}, 22);
     GameObject* actions = DialogKit::MakeActionButtons(w);
     DialogKit::MakeButton(actions, "start", "memorize_start", {0, 0});
     return w.root;

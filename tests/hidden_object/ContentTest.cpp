@@ -1,4 +1,5 @@
 // Every item list the game ships, checked against what the rounds need of it.
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -229,6 +230,97 @@ TEST_F(ItemListContent, EveryListIsThereAndEveryEntryHasASize) {
         EXPECT_FALSE(info.raw.empty()) << file;
     }
     EXPECT_EQ(lists, 46);
+}
+
+
+// Where a finger lands in pixels from the top-left corner, as a list position.
+struct Tap {
+    float x = 0, y = 0;
+};
+
+// The hint buttons and the pause button along the bottom right take every
+// touch that lands on them.
+bool OnTheHintBar(Tap t) { return t.x >= 677 && t.x <= 1007 && t.y >= 515; }
+
+bool Covered(Tap t) {
+    return t.x < 2 || t.y < 2 || t.x > 1022 || t.y > 598 || t.x < kCustomerColumnRight || t.y < kTopBarBottom ||
+           OnTheHintBar(t);
+}
+
+engine::Vector2 WorldOf(Tap t) {
+    return {t.x / 100 - HOSceneGeometry::kHalfWidth, HOSceneGeometry::kHalfHeight - t.y / 100};
+}
+
+// The box turns with the object: the point is taken into the object's frame.
+bool InHitBox(const HOSceneObject& o, engine::Vector2 box, engine::Vector2 world) {
+    const float a = -static_cast<float>(o.rotValue) * 3.14159265f / 180;
+    const float dx = world.x - o.position.x, dy = world.y - o.position.y;
+    const float lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
+    return std::abs(lx) <= box.x / 2 && std::abs(ly) <= box.y / 2;
+}
+
+bool InSprite(const HOSceneObject& o, engine::Vector2 world) {
+    return std::abs(world.x - o.position.x) <= o.size.x / 2 && std::abs(world.y - o.position.y) <= o.size.y / 2;
+}
+
+// Every shown object that can take a touch, with the hit box it has once listed.
+std::optional<engine::Vector2> TouchBox(const HOSceneObject& o) {
+    if (!o.visible) return std::nullopt;
+    if (o.hitBox) return o.hitBox;
+    if (o.type == HOObjectType::Normal && !o.itemName.empty())
+        return HOSceneGeometry::GrowHitBox(o.size, HOSceneGeometry::kListedGrowth);
+    return std::nullopt;
+}
+
+// A tap finds the object when its box is the topmost under the finger, or
+// when the finger is on its picture under something nobody wants.
+bool TapFinds(const HOSceneDescription& scene, std::size_t index, Tap t) {
+    const engine::Vector2 w = WorldOf(t);
+    const HOSceneObject& self = scene.objects[index];
+    const HOSceneObject* top = nullptr;
+    for (const HOSceneObject& o : scene.objects)
+        if (auto box = TouchBox(o); box && InHitBox(o, *box, w) && (!top || o.sortingOrder >= top->sortingOrder))
+            top = &o;
+    if (!top) return false;
+    if (top->itemName == self.itemName && top->type == self.type) return true;
+    return InHitBox(self, *TouchBox(self), w) && InSprite(self, w);
+}
+
+bool Tappable(const HOSceneDescription& scene, std::size_t index) {
+    const HOSceneObject& o = scene.objects[index];
+    const auto box = TouchBox(o);
+    if (!box) return false;
+    constexpr int kSteps = 9;
+    for (int yi = 0; yi < kSteps; ++yi)
+        for (int xi = 0; xi < kSteps; ++xi) {
+            const float a = static_cast<float>(o.rotValue) * 3.14159265f / 180;
+            const float lx = box->x * ((xi + 0.5f) / kSteps - 0.5f), ly = box->y * ((yi + 0.5f) / kSteps - 0.5f);
+            const engine::Vector2 w{o.position.x + lx * std::cos(a) - ly * std::sin(a),
+                                    o.position.y + lx * std::sin(a) + ly * std::cos(a)};
+            const Tap t{(w.x + HOSceneGeometry::kHalfWidth) * 100, (HOSceneGeometry::kHalfHeight - w.y) * 100};
+            if (!Covered(t) && TapFinds(scene, index, t)) return true;
+        }
+    return false;
+}
+
+// A round only ends when every wish can be served: each searchable name of
+// every list needs a copy that a finger can reach, outside the hint bar and
+// the other controls, and not under a box that takes the touch.
+TEST_F(ItemListContent, EverySearchableNameHasATappableCopy) {
+    int checked = 0;
+    for (const std::string& file : engine::Resources::ListFolder("XMLs/HO")) {
+        ListInfo info = Build(file, HOGameMode::Classic, HOSearchMode::Word, 0);
+        const HOSceneDescription& s = info.scene;
+        for (const std::string& name : s.itemNormal) {
+            const HOObjectRequestInfo* request = s.Request(name);
+            ASSERT_TRUE(request) << file << " " << name;
+            bool reachable = false;
+            for (int i : request->items) reachable |= Tappable(s, static_cast<std::size_t>(i));
+            EXPECT_TRUE(reachable) << file << " " << name << " cannot be tapped anywhere";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300);
 }
 
 }  // namespace
