@@ -32,7 +32,7 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
                 const int cell = Index(col, row);
                 const Square& square = SquareAt(cell);
                 if (falling && square.IsFilled()) break;
-                open |= uint64_t{!square.IsClosed() & !HasItem(cell)} << row;
+                open |= static_cast<uint64_t>(int{!square.IsClosed()} & int{!HasItem(cell)}) << row;
             }
             for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open)))) fill(col, 63 - __builtin_clzll(open));
             continue;
