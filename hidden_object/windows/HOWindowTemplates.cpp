@@ -60,7 +60,8 @@ GameObject* BuildLevelComplete(GameObject* parent) {
     DialogKit::MakeButton(actions, "decor", "decor", {-115, 0}, DialogKit::ButtonStyle::Blue);
     window->NextLevelButton = DialogKit::MakeButton(actions, "next_level", "next_level", {115, 0})->gameObject();
     GameObject* dot = DialogKit::UiObject("Decor Dot", actions, {22, 22}, {-30, 26});
-    dot->AddComponent<engine::Image>(engine::Sprite("check_icon"));
+    // The house has something to buy: the same red badge as its hammer.
+    dot->AddComponent<engine::Image>(engine::Sprite("notif_icon"));
     dot->SetActive(false);
     window->decorDot = dot;
     return w.root;
