@@ -6,29 +6,19 @@
 #include <filesystem>
 
 #include "economy/DialogueManager.h"
-#include "engine/art/SpriteProvider.h"
 #include "engine/core/Input.h"
-#include "engine/automation/ShownTexts.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Presentation.h"
 #include "engine/ui/Text.h"
-#include "tests/core/CoreTestFixture.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
-class DialogueScene : public CoreWorld {
+class DialogueScene : public HeadlessWorld {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        CoreWorld::SetUp();
-        ASSERT_TRUE(backend.Open({.headless = true}));
-        eng->SetBackend(&backend);
-        engine::InstallPresentation(*eng);
-        engine::SpriteProvider::Instance().LoadManifests();
+        HeadlessWorld::SetUp();
         eng->Scenes().Register(1, "HiddenObjectScene", [] {
             engine::GameObject* canvas = engine::Canvas::Create("Canvas", 0)->gameObject();
             engine::GameObject* coins = engine::GameObject::Create("Coins Panel", canvas, true);
@@ -38,23 +28,10 @@ protected:
             coins->AddComponent<engine::Button>();
         });
     }
-    void TearDown() override {
-        engine::UninstallPresentation(*eng);
-        eng->SetBackend(nullptr);
-        backend.Close();
-        CoreWorld::TearDown();
-    }
     void Shot(const char* name) {
         if (std::getenv("DWELLORY_KEEP_SHOTS"))
             backend.SaveScreenshot((std::filesystem::temp_directory_path() / name).string());
     }
-    static bool Shown(const std::string& part) {
-        for (const std::string& t : engine::ShownTexts::Collect())
-            if (t.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    engine::SdlBackend backend;
 };
 
 TEST_F(DialogueScene, TheFirstRoundGreetsANewPlayerByName) {

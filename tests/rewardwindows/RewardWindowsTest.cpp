@@ -14,16 +14,12 @@
 #include "economy/windows/WHelper.h"
 #include "economy/windows/WShop.h"
 #include "economy/windows/WStamp.h"
-#include "engine/art/SpriteProvider.h"
-#include "engine/automation/ShownTexts.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Presentation.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "flow/bundles/LoadAssetBundle.h"
-#include "tests/core/CoreTestFixture.h"
+#include "tests/support/HeadlessWorld.h"
 #include "ui/TooltipManager.h"
 #include "ui/WindowManager.h"
 #include "ui/dialogs/DialogKit.h"
@@ -32,16 +28,10 @@ namespace {
 
 using engine::GameObject;
 
-class RewardWindows : public CoreWorld {
+class RewardWindows : public HeadlessWorld {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        CoreWorld::SetUp();
-        ASSERT_TRUE(backend.Open({.headless = true}));
-        eng->SetBackend(&backend);
-        engine::InstallPresentation(*eng);
-        engine::SpriteProvider::Instance().LoadManifests();
+        HeadlessWorld::SetUp();
         eng->Scenes().Register(1, "DecorScene", [] { engine::Canvas::Create("Canvas", 0); });
         WriteSave([](PlayerData& record) { record.playerName = "Rosa"; });
         core = Singleton<Core>::Instance();
@@ -53,10 +43,7 @@ protected:
     void TearDown() override {
         WClaimBonus::giftClaimed = nullptr;
         LoadAssetBundle::ResetStateForTests();
-        engine::UninstallPresentation(*eng);
-        eng->SetBackend(nullptr);
-        backend.Close();
-        CoreWorld::TearDown();
+        HeadlessWorld::TearDown();
     }
 
     GameObject* Open(const std::string& name, std::any data = {}) {
@@ -83,14 +70,8 @@ protected:
     static std::string ButtonSprite(engine::Button* button) {
         return button->gameObject()->GetComponent<engine::Image>()->sprite.name;
     }
-    static bool Shown(const std::string& part) {
-        for (const std::string& t : engine::ShownTexts::Collect())
-            if (t.find(part) != std::string::npos) return true;
-        return false;
-    }
     static PlayerData& Record() { return *SaveManager::playerData(); }
 
-    engine::SdlBackend backend;
     Core* core = nullptr;
 };
 
