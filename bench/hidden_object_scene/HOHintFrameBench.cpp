@@ -4,13 +4,12 @@
 // renderer. Each frame is timed on its own (median and 99th percentile).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HOBenchStart.h"
+#include "bench/support/FrameTimes.h"
 #include "core/player/PlayerData.h"
 #include "core/save/SaveManager.h"
 #include "economy/AmuletsManager.h"
@@ -76,7 +75,7 @@ void HintFrame(benchmark::State& state, int amulet) {
     Core* core = round.game.core;
     HOSystem* system = round.system;
     core->amuletsManager->AddAmuletCount(AmuletID(amulet), 1000);
-    std::vector<double> ms;
+    FrameTimes frames;
     int hints = 0;
     for (auto _ : state) {
         if (system->totalHintShowing == 0 && !system->calledUseHint) {
@@ -84,17 +83,10 @@ void HintFrame(benchmark::State& state, int amulet) {
             hints += system->UseHint(amulet) ? 1 : 0;
             state.ResumeTiming();
         }
-        auto start = std::chrono::steady_clock::now();
-        eng.RunFrame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.Time([&] { eng.RunFrame(); });
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["draw_items"] = double(backend.LastDrawList().size());
-        state.counters["hints"] = hints;
-    }
+    frames.Report(state, backend.LastDrawList().size());
+    state.counters["hints"] = hints;
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 // counters next to Google Benchmark's mean.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameTimes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -40,18 +39,9 @@ void ShowcaseFrame(benchmark::State& state, Mode mode) {
     eng.Scenes().LoadScene(0);
     // Warm up: the scene loads, sprites and texts are made and cached.
     for (int i = 0; i < 30; ++i) eng.RunFrame();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        eng.RunFrame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["draw_items"] = double(backend.LastDrawList().size());
-    }
+    FrameTimes frames;
+    for (auto _ : state) frames.Time([&] { eng.RunFrame(); });
+    frames.Report(state, backend.LastDrawList().size());
     backend.Close();
     engine::UninstallPresentation(eng);
     eng.Shutdown();
