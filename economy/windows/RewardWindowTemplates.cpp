@@ -38,6 +38,15 @@ engine::Text* Body(GameObject* parent, const std::string& key, float size, Color
     return text;
 }
 
+// A centred line of text in a box of its own, as the windows' descriptions
+// and reward lines are.
+engine::Text* CenteredBody(GameObject* parent, const std::string& name, Vector2 box, Vector2 at, const std::string& key,
+                           float size, bool title = false) {
+    engine::Text* text = Body(UiObject(name, parent, box, at), key, size, kInk, title);
+    text->alignH = engine::TextAlignH::Center;
+    return text;
+}
+
 void Title(const DialogKit::WindowParts& w, const char* key) {
     w.title->gameObject()->AddComponent<engine::LocalizedText>(key);
 }
@@ -50,10 +59,7 @@ GameObject* BuildWStamp(GameObject* parent) {
     Title(w, "stamp_title");
     auto* window = w.root->AddComponent<WStamp>();
 
-    GameObject* info = UiObject("Info", w.background, {size.x - 110, 64}, {0, 128});
-    engine::Text* infoText = Body(info, "stamp_info", 24);
-    infoText->alignH = engine::TextAlignH::Center;
-    infoText->wrap = true;
+    CenteredBody(w.background, "Info", {size.x - 110, 64}, {0, 128}, "stamp_info", 24)->wrap = true;
 
     GameObject* card = UiObject("Card", w.background, {580, 170}, {0, 10});
     Picture(card, "stamp_card", true);
@@ -71,8 +77,7 @@ GameObject* BuildWStamp(GameObject* parent) {
     }
     window->stampContainer = stamps->transform();
 
-    GameObject* reward = UiObject("Reward", w.background, {size.x - 90, 46}, {0, -104});
-    Body(reward, "stamp_reward", 26, kInk, true)->alignH = engine::TextAlignH::Center;
+    CenteredBody(w.background, "Reward", {size.x - 90, 46}, {0, -104}, "stamp_reward", 26, true);
 
     GameObject* actions = DialogKit::MakeActionButtons(w);
     // Only one of the two shows at a time: both in the middle.
@@ -89,12 +94,8 @@ GameObject* BuildWClaimBonus(GameObject* parent) {
     auto* window = w.root->AddComponent<WClaimBonus>();
 
     Picture(UiObject("Gift", w.background, {120, 120}, {0, 100}), "giftbox")->preserveAspect = true;
-    GameObject* desc = UiObject("Description", w.background, {size.x - 80, 70}, {0, -4});
-    window->descText = Body(desc, "", 24);
-    window->descText->alignH = engine::TextAlignH::Center;
-    GameObject* reward = UiObject("Reward", w.background, {size.x - 80, 50}, {0, -70});
-    window->rewardText = Body(reward, "", 30, kInk, true);
-    window->rewardText->alignH = engine::TextAlignH::Center;
+    window->descText = CenteredBody(w.background, "Description", {size.x - 80, 70}, {0, -4}, "", 24);
+    window->rewardText = CenteredBody(w.background, "Reward", {size.x - 80, 50}, {0, -70}, "", 30, true);
 
     GameObject* actions = DialogKit::MakeActionButtons(w);
     window->actionButton = DialogKit::MakeButton(actions, "claim", "claimbonus_claim", {0, 0});
@@ -188,9 +189,7 @@ GameObject* BuildWHelper(GameObject* parent) {
     GameObject* picture = UiObject("Picture", w.background, {100, 100}, {0, 90});
     window->itemImage = Picture(picture, "clapper_board");
     window->itemImage->preserveAspect = true;
-    GameObject* desc = UiObject("Description", w.background, {size.x - 80, 100}, {0, -30});
-    window->descText = Body(desc, "", 24);
-    window->descText->alignH = engine::TextAlignH::Center;
+    window->descText = CenteredBody(w.background, "Description", {size.x - 80, 100}, {0, -30}, "", 24);
     GameObject* actions = DialogKit::MakeActionButtons(w);
     DialogKit::MakeButton(actions, "yes", "helper_yes", {0, 0}, DialogKit::ButtonStyle::Green, {240, 66});
     DialogKit::MakeCloseButton(w);
