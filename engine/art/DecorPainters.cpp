@@ -188,6 +188,14 @@ PaintedSprite PaintFurniture(const SpriteDef& d) {
                 for (int k = 0; k < 7; ++k) Disc(c, W * (0.2f + 0.1f * float(k)), H * 0.19f, std::max(2.0f, H * 0.03f), Darker(body, 0.35f));
         }
         ShadedBox(c, 0, 0, W, H * 0.16f, body, 4);
+        // A nest: the smaller tables peep out from under the big one.
+        if (legs == "nest")
+            for (int k = 1; k < 3; ++k) {
+                const float x = W * 0.06f * float(k), top = H * (0.3f + 0.18f * float(k)), tw = W * (0.62f - 0.12f * float(k));
+                Box(c, x + tw * 0.06f, top, tw * 0.08f, H - top, trim, 2);
+                Box(c, x + tw * 0.86f, top, tw * 0.08f, H - top, trim, 2);
+                ShadedBox(c, x, top, tw, H * 0.1f, Lighter(body, 0.06f * float(k)), 3);
+            }
         if (d.params.count("mosaic"))
             for (int k = 0; k < 18; ++k)
                 Box(c, W * (0.03f + 0.053f * float(k)), H * 0.025f, W * 0.048f, H * 0.1f,

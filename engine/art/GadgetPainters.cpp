@@ -223,6 +223,26 @@ PaintedSprite Harp(const SpriteDef& d) {
     return {c.ToSurface(), {}};
 }
 
+// A candlestick telephone: a tall stem with the mouthpiece on top and the
+// earpiece hanging from its hook on a cord.
+PaintedSprite Candlestick(const SpriteDef& d) {
+    const int w = d.width ? d.width : 70, h = d.height ? d.height : 110;
+    const float W = float(w), H = float(h);
+    const Palette colours = PaletteOf(d, Color::RGBA8(40, 36, 34), Color::RGBA8(200, 170, 90), Color::RGBA8(90, 80, 75));
+    const Color body = colours.body, trim = colours.trim;
+    PixelCanvas c(w, h);
+    c.FillShape([=](float x, float y) { return std::abs(y - H * 0.62f - std::sin(x / W * 5) * H * 0.08f) - 1.2f + (x > W * 0.62f ? 10.0f : 0.0f); },
+                colours.accent);
+    Ellipse(c, W * 0.46f, H * 0.93f, W * 0.3f, H * 0.06f, body);
+    Box(c, W * 0.42f, H * 0.2f, W * 0.08f, H * 0.72f, body, 3);
+    Ellipse(c, W * 0.46f, H * 0.14f, W * 0.16f, H * 0.06f, body);
+    Ellipse(c, W * 0.46f, H * 0.12f, W * 0.1f, H * 0.03f, trim);
+    Line(c, W * 0.5f, H * 0.34f, W * 0.7f, H * 0.3f, 3, trim);
+    Box(c, W * 0.66f, H * 0.28f, W * 0.12f, H * 0.26f, body, 4);
+    Ellipse(c, W * 0.72f, H * 0.55f, W * 0.1f, H * 0.04f, body);
+    return {c.ToSurface(), {}};
+}
+
 }  // namespace
 
 void AddGadgetPainters(PiecePainterTable& table) {
@@ -233,6 +253,7 @@ void AddGadgetPainters(PiecePainterTable& table) {
     table["grandfather"] = Grandfather;
     table["piano"] = Piano;
     table["harp"] = Harp;
+    table["candlestick"] = Candlestick;
 }
 
 }  // namespace engine

@@ -101,7 +101,7 @@ PaintedSprite Basket(const SpriteDef& d) {
 }
 
 // A pot the plant's emoji grows out of: pot, vase, urn, a stand with a small
-// pot, a window box or a hanging basket. The pot is drawn over the emoji so
+// pot, a window box, a woven basket or a hanging one. The pot is drawn over the emoji so
 // the emoji's own pot, if it has one, is hidden.
 PaintedSprite Planter(const SpriteDef& d) {
     const int w = d.width ? d.width : 120, h = d.height ? d.height : 170;
@@ -143,9 +143,11 @@ PaintedSprite Planter(const SpriteDef& d) {
         front.FillShape([=](float x, float y) { return RoundedRectDistance(x, y, W / 2, (top + H) / 2, W / 2, (H - top) / 2, 4); }, body, shaded);
         for (int k = 1; k < 4; ++k) Box(front, W * float(k) / 4 - 1.5f, top + 4, 3, H - top - 8, Darker(body, 0.2f));
         Box(front, 0, top - 2, W, (H - top) * 0.18f, trim, 3);
-    } else {  // hanging
-        for (float x : {W * 0.14f, W * 0.86f}) Line(back, W / 2, 2, x, top, 2.5f, trim);
-        Disc(back, W / 2, 4, 4, trim);
+    } else {  // a woven basket, on chains when it hangs
+        if (shape == "hanging") {
+            for (float x : {W * 0.14f, W * 0.86f}) Line(back, W / 2, 2, x, top, 2.5f, trim);
+            Disc(back, W / 2, 4, 4, trim);
+        }
         front.FillShape([=](float x, float y) {
             return std::max((Length((x - W / 2) / (W * 0.4f), (y - top) / ((H - top) * 0.9f)) - 1) * (H - top) * 0.5f, top - y);
         }, body, shaded);
