@@ -113,22 +113,43 @@ PaintedSprite Curtain(const SpriteDef& d, int w, int h, Color a, Color b) {
     return {c.ToSurface(), {}};
 }
 
-PaintedSprite Rug(int w, int h, Color a, Color b, const std::string& inner) {
+PaintedSprite Rug(const SpriteDef& d, int w, int h, Color a, Color b, const std::string& inner) {
     PixelCanvas c(w, h);
+    const float W = float(w), H = float(h);
+    if (inner == "fluffy") {
+        // A sheepskin: a soft blob with a wavy edge and a few curls.
+        c.FillShape([=](float x, float y) {
+            const float u = (x - W / 2) / (W * 0.48f), v = (y - H / 2) / (H * 0.46f);
+            const float wave = 1 + 0.06f * std::sin(std::atan2(v, u) * 14);
+            return (Length(u, v) - wave) * H * 0.4f;
+        }, b);
+        c.FillShape([=](float x, float y) { return (Length((x - W / 2) / (W * 0.42f), (y - H / 2) / (H * 0.38f)) - 1) * H * 0.35f; }, a);
+        for (int k = 0; k < 24; ++k)
+            Disc(c, W * (0.15f + 0.7f * float((k * 37) % 24) / 23), H * (0.3f + 0.4f * float((k * 11) % 7) / 6), H * 0.05f, Lighter(a, 0.3f));
+        return {c.ToSurface(), {}};
+    }
+    const bool fringe = d.params.count("fringe");
+    const float fx = fringe ? W * 0.04f : 0;
+    if (fringe)
+        for (float x : {0.0f, W - fx})
+            for (float y = H * 0.1f; y < H * 0.9f; y += 5) Box(c, x, y, fx + 2, 2, Lighter(b, 0.6f));
+    const float rw = W - 2 * fx;
     const bool round = inner == "round";
     c.FillShape([=](float x, float y) {
-        if (round) return Length((x - float(w) / 2) / (float(w) / 2), (y - float(h) / 2) / (float(h) / 2)) * float(h) / 2 - float(h) / 2;
-        return RoundedRectDistance(x, y, float(w) / 2, float(h) / 2, float(w) / 2, float(h) / 2, float(h) * 0.12f);
+        if (round) return Length((x - W / 2) / (rw / 2), (y - H / 2) / (H / 2)) * H / 2 - H / 2;
+        return RoundedRectDistance(x, y, W / 2, H / 2, rw / 2, H / 2, H * 0.12f);
     }, b);
-    const float m = float(h) * 0.12f;
+    const float m = H * 0.12f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float nx = (float(x) - float(w) / 2) / (float(w) / 2 - m), ny = (float(y) - float(h) / 2) / (float(h) / 2 - m);
+            const float nx = (float(x) - W / 2) / (rw / 2 - m), ny = (float(y) - H / 2) / (H / 2 - m);
             const bool inside = round ? nx * nx + ny * ny < 1 : std::abs(nx) < 1 && std::abs(ny) < 1;
             if (!inside) continue;
             const float ring = round ? std::sqrt(nx * nx + ny * ny) : std::max(std::abs(nx), std::abs(ny));
             Color col = (int(ring * 5) % 2 == 0) ? a : Color::Lerp(a, b, 0.45f);
             if (inner == "stripes") col = (int(float(x) / 18) % 2 == 0) ? a : Color::Lerp(a, b, 0.5f);
+            // A medallion in the middle of a patterned rug.
+            if (fringe && std::abs(nx) * 0.5f + std::abs(ny) < 0.45f) col = std::abs(nx) * 0.5f + std::abs(ny) < 0.25f ? Lighter(b, 0.5f) : b;
             c.Blend(x, y, col, 1);
         }
     return {c.ToSurface(), {}};
@@ -142,7 +163,7 @@ PaintedSprite PaintSurface(const SpriteDef& d) {
     const Color b = d.ColorParam("b").value_or(Color::RGBA8(120, 80, 50));
     const std::string style = StyleOf(d, "planks");
     if (style == "curtain") return Curtain(d, w, h, a, b);
-    if (style == "rug") return Rug(w, h, a, b, d.params.count("inner") ? d.params.at("inner") : "rings");
+    if (style == "rug") return Rug(d, w, h, a, b, d.params.count("inner") ? d.params.at("inner") : "rings");
     const float cell = d.FloatParam("cell", 48);
     const float shade = d.FloatParam("shade", 0.18f);
     PixelCanvas c(w, h);
@@ -224,6 +245,21 @@ PaintedSprite PaintFurniture(const SpriteDef& d) {
             const float y = H * (0.06f + 0.82f * float(i) / float(drawers));
             ShadedBox(c, W * 0.08f, y, W * 0.84f, H * 0.82f / float(drawers) - 8, Lighter(body, 0.12f), 4);
             Disc(c, W * 0.5f, y + H * 0.41f / float(drawers) - 4, std::max(3.0f, W * 0.03f), accent);
+        }
+    } else if (style == "shelf" && d.params.count("ladder")) {
+        // Leaning rails with shelves that grow deeper towards the floor.
+        Line(c, W * 0.3f, 3, W * 0.04f, H - 3, std::max(5.0f, W * 0.04f), body);
+        Line(c, W * 0.7f, 3, W * 0.96f, H - 3, std::max(5.0f, W * 0.04f), body);
+        const int rows = int(d.FloatParam("rows", 4));
+        const Color spines[] = {accent, Color::RGBA8(70, 110, 160), Color::RGBA8(90, 140, 90), Color::RGBA8(180, 70, 60)};
+        for (int r = 0; r < rows; ++r) {
+            const float y = H * (0.22f + 0.76f * float(r) / float(rows - 1 > 0 ? rows - 1 : 1)) - 6;
+            const float inset = W * (0.28f - 0.24f * y / H);
+            for (int k = 0; inset + W * 0.06f * float(k + 1) < W - inset - 4; ++k)
+                if ((k + r) % 4 != 3)
+                    ShadedBox(c, inset + 4 + W * 0.06f * float(k), y - H * (0.1f + 0.02f * float((k + r) % 3)), W * 0.05f, H * (0.1f + 0.02f * float((k + r) % 3)),
+                              spines[(k + r) % 4], 2);
+            Box(c, inset, y, W - 2 * inset, 7, trim, 2);
         }
     } else if (style == "shelf") {
         ShadedBox(c, 0, 0, W, H, trim, 4);

@@ -243,6 +243,45 @@ PaintedSprite Candlestick(const SpriteDef& d) {
     return {c.ToSurface(), {}};
 }
 
+// A table radio: an arched wooden set or a wide cabinet one, cloth over the
+// speaker, a lit dial and two knobs.
+PaintedSprite Radio(const SpriteDef& d) {
+    const int w = d.width ? d.width : 100, h = d.height ? d.height : 80;
+    const float W = float(w), H = float(h);
+    const Palette colours = PaletteOf(d, Color::RGBA8(150, 95, 55), Color::RGBA8(90, 55, 30), Color::RGBA8(230, 205, 150));
+    const Color body = colours.body, trim = colours.trim, accent = colours.accent;
+    PixelCanvas c(w, h);
+    const bool arch = TextParam(d, "shape", "arch") == "arch";
+    if (arch) {
+        c.FillShape([=](float x, float y) {
+            const float lower = RoundedRectDistance(x, y, W / 2, H * 0.7f, W / 2, H * 0.3f, 4);
+            const float dome = (Length((x - W / 2) / (W / 2), (y - H * 0.5f) / (H * 0.5f)) - 1) * H * 0.4f;
+            return std::min(lower, std::max(dome, y - H * 0.5f - 1));
+        }, body, [](Color col, float y01) { return Lighter(col, 0.2f * (1 - y01)); });
+        c.FillShape([=](float x, float y) {
+            return std::max((Length((x - W / 2) / (W * 0.36f), (y - H * 0.52f) / (H * 0.38f)) - 1) * H * 0.3f, y - H * 0.6f);
+        }, accent);
+        for (int k = 1; k < 6; ++k) Box(c, W * (0.14f + 0.12f * float(k)), H * 0.18f, 2, H * 0.42f, Darker(accent, 0.2f));
+        Box(c, W * 0.2f, H * 0.66f, W * 0.6f, H * 0.1f, Color::RGBA8(250, 225, 150), 3);
+        for (float x : {W * 0.2f, W * 0.8f}) Disc(c, x, H * 0.88f, H * 0.06f, trim);
+    } else {
+        ShadedBox(c, 0, H * 0.06f, W, H * 0.94f, body, 6);
+        Box(c, W * 0.05f, 0, W * 0.9f, H * 0.1f, trim, 3);
+        Box(c, W * 0.07f, H * 0.2f, W * 0.5f, H * 0.66f, accent, 4);
+        c.FillShape([=](float x, float y) {
+            if (x < W * 0.08f || x > W * 0.56f || y < H * 0.22f || y > H * 0.84f) return 1.0f;
+            return std::abs(std::fmod(x + y, 7.0f) - 3.5f) - 0.7f;
+        }, Darker(accent, 0.18f));
+        Box(c, W * 0.63f, H * 0.22f, W * 0.3f, H * 0.22f, Color::RGBA8(250, 225, 150), 3);
+        Line(c, W * 0.7f, H * 0.24f, W * 0.74f, H * 0.42f, 1.5f, Color::RGBA8(200, 60, 40));
+        for (float y : {0.6f, 0.78f}) {
+            Disc(c, W * 0.72f, H * y, H * 0.07f, trim);
+            Disc(c, W * 0.86f, H * y, H * 0.07f, trim);
+        }
+    }
+    return {c.ToSurface(), {}};
+}
+
 }  // namespace
 
 void AddGadgetPainters(PiecePainterTable& table) {
@@ -254,6 +293,7 @@ void AddGadgetPainters(PiecePainterTable& table) {
     table["piano"] = Piano;
     table["harp"] = Harp;
     table["candlestick"] = Candlestick;
+    table["radio"] = Radio;
 }
 
 }  // namespace engine

@@ -148,6 +148,30 @@ PaintedSprite Trellis(const SpriteDef& d) {
     return {c.ToSurface(), {}};
 }
 
+// A garden gnome: pointed hat, white beard, coat and boots, on a little base.
+PaintedSprite Gnome(const SpriteDef& d) {
+    const int w = d.width ? d.width : 90, h = d.height ? d.height : 140;
+    const float W = float(w), H = float(h);
+    const Palette colours = PaletteOf(d, Color::RGBA8(70, 110, 180), Color::RGBA8(210, 50, 40), Color::RGBA8(250, 220, 190));
+    PixelCanvas c(w, h);
+    auto shaded = [](Color col, float y01) { return Darker(col, 0.15f * y01); };
+    Ellipse(c, W / 2, H * 0.95f, W * 0.42f, H * 0.05f, Color::RGBA8(150, 145, 140));
+    for (float x : {W * 0.32f, W * 0.68f}) Ellipse(c, x, H * 0.9f, W * 0.14f, H * 0.05f, Color::RGBA8(80, 50, 30));
+    c.FillShape([=](float x, float y) { return (Length((x - W / 2) / (W * 0.36f), (y - H * 0.7f) / (H * 0.22f)) - 1) * W * 0.3f; },
+                colours.body, shaded);
+    Box(c, W * 0.16f, H * 0.72f, W * 0.68f, H * 0.05f, Color::RGBA8(90, 60, 30), 2);
+    Disc(c, W / 2, H * 0.42f, W * 0.2f, colours.accent);
+    c.FillShape([=](float x, float y) {
+        return std::max(std::abs(x - W / 2) - W * 0.26f * std::clamp((y - H * 0.45f) / (H * 0.3f), 0.0f, 1.0f) - W * 0.1f,
+                        std::max(H * 0.46f - y, y - H * 0.76f));
+    }, Color::RGBA8(248, 248, 245));
+    c.FillShape([=](float x, float y) { return TrapezoidDistance(x, y, W / 2 + (H * 0.36f - y) * 0.15f, H * 0.02f, H * 0.36f, W * 0.02f, W * 0.3f); },
+                colours.trim, shaded);
+    Disc(c, W / 2, H * 0.44f, W * 0.06f, Color::RGBA8(240, 150, 130));
+    for (float x : {W * 0.42f, W * 0.58f}) Disc(c, x, H * 0.38f, W * 0.025f, Color::RGBA8(40, 30, 30));
+    return {c.ToSurface(), {}};
+}
+
 }  // namespace
 
 void AddGardenPainters(PiecePainterTable& table) {
@@ -156,6 +180,7 @@ void AddGardenPainters(PiecePainterTable& table) {
     table["hutch"] = Hutch;
     table["bush"] = Bush;
     table["trellis"] = Trellis;
+    table["gnome"] = Gnome;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 // "piece style=sofa|pendant|lantern|porchlight|stringlights|sconce|bowl|cage|
 //  basket|planter|bed|pond|hutch|bush|trellis|speaker|tv|fan|cuckoo|
-//  grandfather|piano|harp|candlestick ..."; a null surface for an unknown style.
+//  grandfather|piano|harp|candlestick|radio|gnome ..."; a null surface for an unknown style.
 PaintedSprite PaintPiece(const SpriteDef& def);
 
 using PiecePainter = PaintedSprite (*)(const SpriteDef&);
