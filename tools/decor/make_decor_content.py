@@ -29,9 +29,11 @@ def F(style, body, trim, accent, size, **kw):
 def P(style, body, trim, accent, size, **kw):
     return "piece style=%s body=%s trim=%s accent=%s%s size=%s" % (style, body, trim, accent, kw_text(kw), size)
 
-def At(look, x, y, order=None):
-    """A look standing somewhere else than its category's place."""
-    return (look, [(x, y)], order)
+def At(look, x, y, order=None, icon=None):
+    """A look standing somewhere else than its category's place; `icon`, a
+    drawing of it for the shop's card where the look itself is too long
+    and thin to read there."""
+    return (look, [(x, y)], order, icon)
 
 # name, positions (one per part), order, [variant looks], default look or None
 # A two-part category mirrors its second part. A variant given with At()
@@ -143,7 +145,8 @@ ROOMS = {
                                 F("table", "#E8E0D0", "#2E2E33", "#E07A5F", "170x100", legs="pedestal", mosaic=1)], None),
   ("lamp", [(0.15, 0.75)], 3, [P("lantern", "#2E2E33", "#2E2E33", "#FFD88A", "100x140"),
                                P("porchlight", "#FFF4D8", "#C89B2C", "#FFE08A", "80x120"),
-                               At(P("stringlights", "#FFE890", "#3A3A40", "#FFD060", "700x90", spans=3, bulbs=18), -0.7, 1.95)], None),
+                               At(P("stringlights", "#FFE890", "#3A3A40", "#FFD060", "700x90", spans=3, bulbs=18), -0.7, 1.95,
+                                 icon=P("stringlights", "#FFE890", "#3A3A40", "#FFD060", "220x110", spans=1, bulbs=6))], None),
   ("chair", [(3.3, -1.0)], 6, [P("sofa", "#B07840", "#7A4A22", "#C88A50", "150x160", seats=1, arms="square", back="high", rockers=1, slats=1),
                                P("sofa", "#D8B070", "#9A7040", "#F0D8A0", "150x160", seats=1, back="high", wicker=1),
                                At(P("sofa", "#F4F1EA", "#8A8A8A", "#9FC8E0", "200x190", seats=2, arms="none", swing=1, slats=1), 3.35, -0.85)], None),
@@ -279,6 +282,17 @@ BACKGROUNDS = {
 HAND_WRITTEN = "# The house's buttons and badges (hand-written"
 
 
+def squat_icon(look):
+    """A long, thin drawing (a floor, a rug, a fence) drawn again on a squarer
+    canvas for the shop's card, where the long one would be a sliver."""
+    size = look.rsplit(" size=", 1)
+    if len(size) != 2 or "x" not in size[1]: return None
+    w, h = (int(n) for n in size[1].split("x"))
+    if w < 2.6 * h: return None
+    w = min(w, 240)
+    return "%s size=%dx%d" % (size[0], w, int(w / 1.6))
+
+
 def fmt(v):
     return ("%.3f" % v).rstrip("0").rstrip(".")
 
@@ -302,14 +316,16 @@ def main():
                 return {"pos": ["%s,%s" % (fmt(x), fmt(y)) for x, y in at], "scale": scales,
                         "sorting_order": [sorting] * parts, "same_sprite": False}
             prop = place(positions, order)
-            props = []
+            props, icons = [], {}
             for v in range(3):
                 if isinstance(variants[v], tuple):
-                    look, at, sorting = variants[v]
+                    look, at, sorting, icon = variants[v]
                     variants[v] = look
                     props.append(place(at, order if sorting is None else sorting))
+                    if icon: icons[v] = icon
                 else:
                     props.append(prop)
+                if v not in icons and squat_icon(variants[v]): icons[v] = squat_icon(variants[v])
             entry = {"name": name, "decorItemProperty": props, "bubble_pos": "0,60", "bubble_flip": False}
             if default: entry["defaultPos"] = prop
             layout.append(entry)
@@ -324,9 +340,13 @@ def main():
                 for part in part_names:
                     spritemap.append("%s_%s %s" % (part, suffix, drawing))
             for v in range(3):
-                spritemap.append("icon-%s_%d_icon decor%d.%s_%d" % (name, v, room, name, v))
+                if v in icons:
+                    art.append("%-28s %s" % ("decor%d.%s_%d_icon" % (room, name, v), icons[v]))
+                    spritemap.append("icon-%s_%d_icon decor%d.%s_%d_icon" % (name, v, room, name, v))
+                else:
+                    spritemap.append("icon-%s_%d_icon decor%d.%s_%d" % (name, v, room, name, v))
             icon = "decor_%d-%s_icon" % (room, name)
-            look = variants[0]
+            look = icons.get(0, variants[0])
             art.append("%-28s %s" % (icon, look))
         with open(os.path.join(root, "resources/DecorScene/decor_pos_%d.json" % room), "w") as f:
             json.dump(layout, f, indent=1)
