@@ -303,6 +303,21 @@ PaintedSprite PaintFurniture(const SpriteDef& d) {
         Disc(c, W * 0.8f, H * 0.55f, std::max(4.0f, W * 0.05f), accent);
     } else if (style == "hearth") {
         ShadedBox(c, 0, H * 0.08f, W, H * 0.92f, body, 4);
+        // The surround in bricks or stones, or with marble's veins.
+        if (d.params.count("pattern")) {
+            const std::string pattern = d.params.at("pattern");
+            for (int y = int(H * 0.12f); y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const float u = float(x), v = float(y);
+                    if (pattern == "veins") {
+                        const float vein = std::abs(std::sin(u * 0.05f + std::sin(v * 0.04f) * 2.5f + v * 0.02f));
+                        if (vein < 0.05f) c.Blend(x, y, Darker(body, 0.18f), 0.7f);
+                    } else {
+                        const Color col = Pattern(pattern, u, v, body, Lighter(body, 0.45f), W * 0.12f);
+                        c.Blend(x, y, Darker(col, 0.12f * v / H), 1);
+                    }
+                }
+        }
         ShadedBox(c, -2, 0, W + 4, H * 0.12f, trim, 4);
         Box(c, W * 0.2f, H * 0.35f, W * 0.6f, H * 0.65f, Color::RGBA8(40, 25, 20), 10);
         // The fire: three tongues of flame over the logs.
