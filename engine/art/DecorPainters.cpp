@@ -106,6 +106,12 @@ PaintedSprite Curtain(const SpriteDef& d, int w, int h, Color a, Color b) {
             const float fold = 0.5f + 0.5f * std::sin(float(x) / width * 18.0f);
             Color col = Color::Lerp(Darker(a, 0.2f), Lighter(a, 0.15f), fold);
             if (d.params.count("pattern") && (int(float(y) / 14) + int(float(x) / 14)) % 4 == 0) col = b;
+            // Lace: rows of little open flowers.
+            if (d.params.count("lace")) {
+                const float du = std::fmod(float(x), 16.0f) - 8, dv = std::fmod(float(y) + float(int(float(x) / 16) % 2) * 8, 16.0f) - 8;
+                const float r = Length(du, dv);
+                if (std::abs(r - 4.5f) < 1.1f || r < 1.5f) col = Lighter(col, 0.6f);
+            }
             c.Blend(x, y, col, 1);
         }
     }
