@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/art/DecorPainters.h"
+#include "engine/art/PiecePainters.h"
 #include "engine/art/PixelCanvas.h"
 
 namespace engine {
@@ -205,7 +206,7 @@ const std::map<std::string, std::function<PaintedSprite(const SpriteDef&)>>& Tab
     static const std::map<std::string, std::function<PaintedSprite(const SpriteDef&)>> table{
         {"panel", Panel}, {"button", Button}, {"bar", Bar},     {"frame", Frame},       {"circle", Circle},
         {"heart", Heart}, {"star", Star},     {"room", Room},   {"gradient", Gradient},
-        {"surface", PaintSurface}, {"furniture", PaintFurniture},
+        {"surface", PaintSurface}, {"furniture", PaintFurniture}, {"piece", PaintPiece}, {"porch", PaintPorch},
     };
     return table;
 }

@@ -18,6 +18,9 @@ struct SliceBorder {
 struct PaintedSprite {
     SDL_Surface* surface = nullptr;  // owned by the caller
     SliceBorder border;              // for nine-slice drawing
+    // Drawn over the emoji a manifest entry sets into the painting (bars of
+    // a cage, the rim of a pot); owned by the caller, may be null.
+    SDL_Surface* front = nullptr;
 };
 
 bool IsPainter(const std::string& kind);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/art/EmojiInlay.h"
 #include "engine/art/PixelCanvas.h"
 #include "engine/art/SurfaceOps.h"
 #include "engine/core/Log.h"
@@ -129,16 +130,24 @@ const SpriteImage& SpriteProvider::Get(const std::string& name) {
 
 SpriteImage SpriteProvider::Make(const SpriteDef& def) {
     SpriteImage image;
+    SDL_Surface* front = nullptr;
     if (def.kind == "emoji") {
         image = MakeEmoji(def);
     } else {
         PaintedSprite painted = Paint(def);
         image.surface = painted.surface;
         image.border = painted.border;
+        front = painted.front;
     }
     if (!image.surface) {
+        if (front) SDL_FreeSurface(front);
         Log::Warning("[SpriteProvider] Could not make sprite: " + def.name);
         return MakePlaceholder(def.name, def.width ? def.width : 128, def.height ? def.height : 128);
+    }
+    InlayEmojis(image.surface, def);
+    if (front) {
+        DrawOver(image.surface, front, 0, 0);
+        SDL_FreeSurface(front);
     }
     if (auto tint = def.ColorParam("tint")) TintSurface(image.surface, *tint);
     if (auto silhouette = def.ColorParam("silhouette")) SilhouetteSurface(image.surface, *silhouette);
@@ -146,7 +155,22 @@ SpriteImage SpriteProvider::Make(const SpriteDef& def) {
     return image;
 }
 
-SpriteImage SpriteProvider::MakeEmoji(const SpriteDef& def) {
+void SpriteProvider::InlayEmojis(SDL_Surface* target, const SpriteDef& def) {
+    for (const EmojiInlay& inlay : EmojiInlays(def)) {
+        SDL_Surface* glyph = RenderGlyph(inlay.codePoints);
+        if (!glyph) continue;
+        for (int k = 0; k < inlay.repeat; ++k) {
+            const Rect cell = InlayCell(inlay, k, target->w, target->h);
+            if (SDL_Surface* fitted = FitSurface(glyph, int(cell.width), int(cell.height))) {
+                DrawOver(target, fitted, int(cell.x), int(cell.y));
+                SDL_FreeSurface(fitted);
+            }
+        }
+        SDL_FreeSurface(glyph);
+    }
+}
+
+SDL_Surface* SpriteProvider::RenderGlyph(const std::vector<uint32_t>& codePoints) {
     if (!emojiFontTried) {
         emojiFontTried = true;
         if (!TTF_WasInit()) TTF_Init();
@@ -154,9 +178,13 @@ SpriteImage SpriteProvider::MakeEmoji(const SpriteDef& def) {
         emojiFont = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), kEmojiFontSize);
         if (!emojiFont) Log::Error("[SpriteProvider] Colour emoji font not available; emoji sprites are placeholders");
     }
-    if (!emojiFont) return {};
-    std::string utf8 = EncodeUtf8(def.codePoints);
-    SDL_Surface* glyph = TTF_RenderUTF8_Blended(emojiFont, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!emojiFont) return nullptr;
+    std::string utf8 = EncodeUtf8(codePoints);
+    return TTF_RenderUTF8_Blended(emojiFont, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+SpriteImage SpriteProvider::MakeEmoji(const SpriteDef& def) {
+    SDL_Surface* glyph = RenderGlyph(def.codePoints);
     if (!glyph) return {};
     int w = def.width ? def.width : kEmojiSize;
     int h = def.height ? def.height : kEmojiSize;

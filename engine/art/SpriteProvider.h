@@ -81,6 +81,9 @@ public:
 private:
     SpriteImage Make(const SpriteDef& def);
     SpriteImage MakeEmoji(const SpriteDef& def);
+    // The emoji at the font's own size; null without the font.
+    SDL_Surface* RenderGlyph(const std::vector<uint32_t>& codePoints);
+    void InlayEmojis(SDL_Surface* target, const SpriteDef& def);
     SpriteImage MakePlaceholder(const std::string& name, int w, int h);
 
     std::map<std::string, SpriteDef, std::less<>> defs;

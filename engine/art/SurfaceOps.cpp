@@ -178,6 +178,26 @@ SDL_Surface* FitSurface(SDL_Surface* source, int w, int h) {
     return dst;
 }
 
+void DrawOver(SDL_Surface* target, SDL_Surface* source, int x, int y) {
+    if (!target || !source || target->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    SDL_Surface* src = ConvertToArgb(source);
+    if (!src) return;
+    std::vector<Px> below = Read(target);
+    const std::vector<Px> above = Read(src);
+    // Premultiplied "over": straight-alpha blits darken edges over clear pixels.
+    for (int sy = 0; sy < src->h; ++sy)
+        for (int sx = 0; sx < src->w; ++sx) {
+            const int tx = x + sx, ty = y + sy;
+            if (tx < 0 || ty < 0 || tx >= target->w || ty >= target->h) continue;
+            const Px& a = above[std::size_t(sy * src->w + sx)];
+            Px& b = below[std::size_t(ty * target->w + tx)];
+            const float keep = 1 - a.a;
+            b = {a.r + b.r * keep, a.g + b.g * keep, a.b + b.b * keep, a.a + b.a * keep};
+        }
+    Write(target, below);
+    SDL_FreeSurface(src);
+}
+
 void TintSurface(SDL_Surface* s, Color tint) {
     if (s) ForEachPixel(s, [&](Color c) { return c * tint; });
 }

@@ -21,6 +21,9 @@ SDL_Surface* TurnSurface(SDL_Surface* source, int w, int h, float degrees, Vecto
 Rect TurnedBounds(int w, int h, float degrees, Vector2 pivot);
 // A new surface of w x h with the source scaled to fit, centred.
 SDL_Surface* FitSurface(SDL_Surface* source, int w, int h);
+// In place: `source` laid over `target` with its top-left at (x, y),
+// clipped to the target.
+void DrawOver(SDL_Surface* target, SDL_Surface* source, int x, int y);
 // In place.
 void TintSurface(SDL_Surface* surface, Color tint);
 void SilhouetteSurface(SDL_Surface* surface, Color color);
