@@ -9,8 +9,8 @@
 
 namespace match_three {
 
-int Cascade::DestroyCombines(int combo, const Matching::Planes* planes) {
-    const std::vector<const Combine*>& combined = combineManager.GetCombine(board, planes);
+int Cascade::DestroyCombines(int combo) {
+    const std::vector<const Combine*>& combined = combineManager.GetCombine(board);
     if (combined.empty()) return 0;
     const int firstColor = board.ColorAt(combined.front()->items.front());
     // The "click" group rises with the combo, up to its seventh clip; -1 asks
@@ -43,7 +43,25 @@ int Cascade::DestroyCombines(int combo, const Matching::Planes* planes) {
 void Cascade::Fall(uint32_t columns) {
     for (int col = 0; col < board.maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
-        if (col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col)) {
+        const bool plain = col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col);
+        if (plain && board.Cells() <= 64) {
+            // The same from the board's mask: the pieces above the lowest
+            // gap, from the bottom up, each into the next free square. Moves
+            // go downward only, so the mask above holds while they run.
+            const uint64_t column = board.FirstColumn() << col;
+            const uint64_t occupied = board.Occupied();
+            const uint64_t gaps = column & ~occupied;
+            if (gaps == 0) continue;
+            int free = 63 - __builtin_clzll(gaps);
+            for (uint64_t pieces = occupied & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
+                const int cell = 63 - __builtin_clzll(pieces);
+                pieces &= ~(uint64_t{1} << cell);
+                board.MoveItem(cell, free, BoardEventKind::PieceMoved);
+                free -= board.maxCols;
+            }
+            continue;
+        }
+        if (plain) {
             // Pieces below the lowest gap stay where they are.
             int row = board.maxRows - 1;
             int cell = board.Index(col, row);
@@ -83,6 +101,8 @@ bool Cascade::IsPlainColumn(int col) const {
 
 void Cascade::CheckIngredient() {
     if (board.totalIngredientOnBoard <= 0) return;
+    // Small boards know at once whether an ingredient stands on a bottom square.
+    if (board.Cells() <= 64 && (board.IngredientCells() & board.Masks().bottom) == 0) return;
     for (int col = 0; col < board.maxCols; ++col) {
         // The column's lowest square that is not a hole (as GetBottomRow).
         int cell = board.Index(col, board.maxRows - 1);
@@ -134,37 +154,25 @@ CascadeResult Cascade::FallingDown() {
     // Falls and refills only change columns with an empty square: those with
     // one now, and those where pieces are destroyed or squares open up
     // (marked as they happen).
-    // The colour planes of the board, kept up to date column by column and
-    // read by each step's combines; built in the same sweep.
-    Matching::Planes planes;
-    planes.valid = board.Cells() <= 64;
     plainColumns = 0;
     uint32_t gapColumns = board.maxCols > 32 ? ~0u : 0u;
     bool thriving = false;
-    if (planes.valid && board.maxCols <= 32) {
-        // Small boards in memory order, each square to its column's bit.
-        uint32_t closed = 0;
-        for (int cell = 0; cell < board.Cells(); ++cell) {
-            const Square& square = board.SquareAt(cell);
-            const Item& item = board.ItemAt(cell);
-            const uint32_t bit = 1u << board.ColOf(cell);
-            closed |= square.IsClosed() ? bit : 0u;
-            thriving |= square.type == SquareTypes::THRIVING;
-            gapColumns |= item.Exists() ? 0u : bit;
-            Matching::AddPiece(item, cell, planes);
-        }
-        plainColumns = ~closed & ((board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u);
+    const bool small = board.Cells() <= 64;
+    if (small && board.maxCols <= 32) {
+        const Board::SquareMasks& masks = board.Masks();
+        const uint32_t everyColumn = (board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u;
+        plainColumns = ~board.ColumnsOf(masks.closed) & everyColumn;
+        gapColumns = board.ColumnsOf(board.AllCells() & ~board.Occupied());
+        thriving = masks.thriving != 0;
     }
-    for (int col = 0; !(planes.valid && board.maxCols <= 32) && col < board.maxCols; ++col) {
+    for (int col = 0; !(small && board.maxCols <= 32) && col < board.maxCols; ++col) {
         bool plain = true;
         bool empty = false;
         for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
             const Square& square = board.SquareAt(cell);
-            const Item& item = board.ItemAt(cell);
             plain &= !square.IsClosed();
             thriving |= square.type == SquareTypes::THRIVING;
-            empty |= !item.Exists();
-            if (planes.valid) Matching::AddPiece(item, cell, planes);
+            empty |= !board.HasItem(cell);
         }
         if (plain && col < 32) plainColumns |= 1u << col;
         if (empty && col < 32) gapColumns |= 1u << col;
@@ -179,7 +187,7 @@ CascadeResult Cascade::FallingDown() {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
             break;
         }
-        const int destroyed = DestroyCombines(combo + 1, &planes);
+        const int destroyed = DestroyCombines(combo + 1);
         if (destroyed > 0) ++combo;
         result.destroyed += destroyed;
         for (const int cell : board.destroyAnyway) {
@@ -209,11 +217,10 @@ CascadeResult Cascade::FallingDown() {
         bool gap = false;
         // On small boards only this step's new pieces carry the flags (every
         // step clears them), so a refilled plain column needs no sweep.
-        const bool small = board.Cells() <= 64;
         const uint32_t look = small ? ~plainColumns : refilled | ~plainColumns;
         if (small) {
             for (uint64_t rest = board.newCells; rest != 0; rest &= rest - 1) {
-                Item& item = board.ItemAt(__builtin_ctzll(rest));
+                Item& item = board.itemsArray[static_cast<size_t>(__builtin_ctzll(rest))];
                 item.falling = false;
                 item.justCreatedItem = false;
             }
@@ -221,7 +228,7 @@ CascadeResult Cascade::FallingDown() {
         for (int col = 0; col < board.maxCols; ++col) {
             if (col < 32 && !(look & (1u << col))) continue;
             for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
-                Item& item = board.ItemAt(cell);
+                Item& item = board.itemsArray[static_cast<size_t>(cell)];
                 item.falling = false;
                 item.justCreatedItem = false;
                 gap |= item.id == 0 && board.SquareAt(cell).CanGoInto();
@@ -238,10 +245,7 @@ CascadeResult Cascade::FallingDown() {
             for (Item& item : board.itemsArray) item.falling = false;
         }
         if (!board.destroyAnyway.empty()) slid = true;
-        // Pieces changed only in the columns emptied this step and those the
-        // falls, refill and slides touched.
-        Matching::UpdatePlanes(board, planes, emptied | board.emptiedColumns);
-        const bool runs = planes.valid ? Matching::HasRun(board, planes) : matching.AnyRun();
+        const bool runs = small ? Matching::HasRun(board, board.ColorPlanes()) : matching.AnyRun();
         if (!runs && !slid) break;
         board.Wait(0.1f);
     }

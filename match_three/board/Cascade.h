@@ -40,7 +40,7 @@ public:
     void GrowThrivingBlock();
 
 private:
-    int DestroyCombines(int combo, const Matching::Planes* planes);
+    int DestroyCombines(int combo);
 
     Board& board;
     Regeneration& regeneration;

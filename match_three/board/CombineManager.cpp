@@ -38,11 +38,15 @@ void CombineManager::ScanRuns(const Board& board, bool columns, const Matching::
                 first |= three & ~(three << cols);
             }
         }
-        for (; first != 0; first &= first - 1) starts.push_back(__builtin_ctzll(first));
-        if (columns) {
-            std::sort(starts.begin(), starts.end(), [&](int a, int b) {
-                return (a % cols) * rows + a / cols < (b % cols) * rows + b / cols;
-            });
+        if (!columns) {
+            for (; first != 0; first &= first - 1) starts.push_back(__builtin_ctzll(first));
+        } else {
+            // Column by column, each from the top.
+            for (int col = 0; first != 0 && col < cols; ++col) {
+                const uint64_t column = board.FirstColumn() << col;
+                for (uint64_t here = first & column; here != 0; here &= here - 1) starts.push_back(__builtin_ctzll(here));
+                first &= ~column;
+            }
         }
     } else {
         const int outer = columns ? cols : rows;
@@ -88,15 +92,20 @@ void CombineManager::SetNextItemType(Board& board, const Combine& combine) {
     }
 }
 
-const std::vector<const Combine*>& CombineManager::GetCombine(Board& board, const Matching::Planes* given) {
+const std::vector<const Combine*>& CombineManager::GetCombine(Board& board) {
     combines.clear();
-    Matching::Planes own;
-    if (given == nullptr) Matching::BuildPlanes(board, false, own);
-    const Matching::Planes& planes = given != nullptr ? *given : own;
+    const Matching::Planes& planes = board.ColorPlanes();
     if (planes.valid && !Matching::HasRun(board, planes)) return combines;
     tempCombines.clear();
+    // Only the cells of the last call's combines were written.
+    if (dic.size() == static_cast<size_t>(board.Cells())) {
+        for (int c = 0; c < poolUsed; ++c) {
+            for (const int cell : pool[static_cast<size_t>(c)].items) dic[static_cast<size_t>(cell)] = -1;
+        }
+    } else {
+        dic.assign(static_cast<size_t>(board.Cells()), -1);
+    }
     poolUsed = 0;
-    dic.assign(static_cast<size_t>(board.Cells()), -1);
     ScanRuns(board, false, planes);
     ScanRuns(board, true, planes);
     if (tempCombines.empty()) return combines;

@@ -22,8 +22,7 @@ public:
     // were merged), then the unmerged runs in scan order: row runs by row,
     // then column runs by column. Applies the five-piece rule to `board`.
     // The returned list points into storage the next call reuses.
-    // `planes`: the board's colour planes when the caller just built them.
-    const std::vector<const Combine*>& GetCombine(Board& board, const Matching::Planes* planes = nullptr);
+    const std::vector<const Combine*>& GetCombine(Board& board);
 
 private:
     int NewCombine();

@@ -121,31 +121,15 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uin
 }
 
 bool Matching::HasRunAmongNew(const Board& board, uint64_t cells) {
-    Planes planes;
-    planes.valid = true;
-    for (; cells != 0; cells &= cells - 1) {
-        const int cell = __builtin_ctzll(cells);
-        AddCell(board.ItemAt(cell), true, cell, planes);
-    }
-    return HasRun(board, planes);
-}
-
-void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns) {
-    if (!planes.valid || board.maxCols > 32) {
-        BuildPlanes(board, false, planes);
-        return;
-    }
-    // The cells of column 0, shifted to each changed column.
-    uint64_t firstColumn = 0;
-    for (int cell = 0; cell < board.Cells(); cell += board.maxCols) firstColumn |= uint64_t{1} << cell;
-    uint64_t changed = 0;
-    const uint32_t everyColumn = board.maxCols >= 32 ? ~0u : (1u << board.maxCols) - 1u;
-    for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) changed |= firstColumn << __builtin_ctz(rest);
-    for (uint64_t& p : planes.bits) p &= ~changed;
-    for (uint64_t rest = changed; rest != 0; rest &= rest - 1) {
+    // The board's planes hold every normal piece; only the new ones count.
+    uint64_t fresh = 0;
+    for (uint64_t rest = cells; rest != 0; rest &= rest - 1) {
         const int cell = __builtin_ctzll(rest);
-        AddCell(board.ItemAt(cell), false, cell, planes);
+        fresh |= uint64_t{board.ItemAt(cell).justCreatedItem} << cell;
     }
+    Planes planes = board.ColorPlanes();
+    for (uint64_t& p : planes.bits) p &= fresh;
+    return HasRun(board, planes);
 }
 
 // A run is a bit with its two right neighbours (in the same row) or its two
@@ -165,7 +149,13 @@ bool Matching::HasRun(const Board& board, bool onlyNew, uint32_t columns) {
     const int rows = board.maxRows;
     if (board.Cells() <= 64) {
         Planes planes;
-        BuildPlanes(board, onlyNew, planes, columns);
+        if (onlyNew) {
+            BuildPlanes(board, onlyNew, planes, columns);
+        } else {
+            planes = board.ColorPlanes();
+            const uint64_t cells = board.maxCols <= 32 ? board.CellsOf(columns) : ~uint64_t{0};
+            for (uint64_t& p : planes.bits) p &= cells;
+        }
         return HasRun(board, planes);
     }
     const auto key = [&](int cell) {

@@ -26,6 +26,17 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         // first filled square down are shadowed. A new piece changes no
         // square and fills only its own, so the open empty rows above the
         // shadow are gathered in one sweep, then filled from the bottom.
+        if (Cells() <= 64) {
+            // The same from the masks.
+            const SquareMasks& masks = Masks();
+            const uint64_t column = firstColumn << col;
+            uint64_t open = column & ~masks.closed & ~occupied;
+            const uint64_t filled = column & masks.filled;
+            if (falling && filled != 0) open &= (filled & (~filled + 1)) - 1;
+            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open))))
+                fill(col, RowOf(63 - __builtin_clzll(open)));
+            continue;
+        }
         if (maxRows <= 64) {
             uint64_t open = 0;
             for (int row = 0; row < maxRows; ++row) {
@@ -55,13 +66,14 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
 
 int Board::GenItem(int cell, bool falling, int fixedColor) {
     if (SquareAt(cell).IsNone()) return 0;
-    Item& item = ItemAt(cell);
-    item = Item{};
-    item.id = nextItemId++;
-    item.justCreatedItem = falling;
-    item.falling = falling;
+    Item fresh;
+    fresh.id = nextItemId++;
+    fresh.justCreatedItem = falling;
+    fresh.falling = falling;
+    PlaceItem(cell, fresh);
     GenColor(cell, kNoColor, false, fixedColor);
-    if (limitType == LIMIT::TIME && !item.IsIngredient() && random.Range(0, 28) == 1) item.timeBonus = true;
+    const Item& item = ItemAt(cell);
+    if (limitType == LIMIT::TIME && !item.IsIngredient() && random.Range(0, 28) == 1) SetTimeBonus(cell, true);
     const Square& square = SquareAt(cell);
     BoardEvent e{BoardEventKind::PieceCreated, item.id, square.col, square.row, -1, -1, item.COLOR};
     e.falling = falling;
@@ -99,15 +111,17 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
     if (color == excluded) color = excluded % kPieceLooks;
     if (fixedColor >= 0) color = fixedColor;
 
-    Item& item = ItemAt(cell);
     const Ingredients kind = ingrTarget[0];
     if (target == Target::INGREDIENT && (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
         willSpawnIngredient && totalIngredientOnBoard < maxIngredientOnBoard && square.row + 1 < maxRows &&
         !onlyNormal) {
         willSpawnIngredient = false;
-        item.currentType = ItemsTypes::INGREDIENT;
-        item.COLOR = static_cast<int>(kind) + kIngredientColorBase;
-        item.timeBonus = false;
+        Item ingredient = ItemAt(cell);
+        ingredient.currentType = ItemsTypes::INGREDIENT;
+        ingredient.COLOR = static_cast<int>(kind) + kIngredientColorBase;
+        ingredient.timeBonus = false;
+        PlaceItem(cell, ingredient);
+        const Item& item = ItemAt(cell);
         tilesMatchProgress = 0;
         ++totalIngredientOnBoard;
         engine::Log::Warning("[LevelManager] GG ingredient created at col " + std::to_string(square.col));
@@ -115,13 +129,28 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
         return;
     }
     // The colour is read back from the look, so merged looks read as one colour.
-    item.COLOR = (mode == Match3Mode::Drop && color == 5) ? 4 : color;
+    SetItemColor(cell, (mode == Match3Mode::Drop && color == 5) ? 4 : color);
 }
 
 void Board::MoveItem(int from, int to, BoardEventKind how) {
-    Item& moved = ItemAt(to);
-    moved = ItemAt(from);
-    ItemAt(from) = Item{};
+    Item& moved = itemsArray[static_cast<size_t>(to)];
+    Item& source = itemsArray[static_cast<size_t>(from)];
+    if (planes.valid) {
+        // Pieces move into empty squares; anything else is cleared first.
+        if ((occupied >> to) & 1u) Unmask(to);
+        // The piece keeps its colour: only its own plane changes.
+        const unsigned color = static_cast<unsigned>(source.COLOR);
+        const bool has = source.id != 0;
+        const bool ingredient = has & (source.currentType == ItemsTypes::INGREDIENT);
+        const bool counts = has & !ingredient & (color < static_cast<unsigned>(kPieceLooks));
+        const uint64_t fromBit = ~(uint64_t{1} << from);
+        uint64_t& plane = planes.bits[counts ? color : 0u];
+        plane = (plane & fromBit) | (static_cast<uint64_t>(counts) << to);
+        occupied = (occupied & fromBit) | (static_cast<uint64_t>(has) << to);
+        ingredientCells = (ingredientCells & fromBit) | (static_cast<uint64_t>(ingredient) << to);
+    }
+    moved = source;
+    source = Item{};
     MarkEmptied(from);
     MarkEmptied(to);
     if (recordEvents) {
@@ -155,7 +184,7 @@ bool Board::GetNearEmptySquares(int cell) {
         const int downRight = GetSquare(from.col + 1, from.row + 1, true);
         if (SquareAt(downRight).CanGoInto() && !HasItem(downRight) && !ItemAt(cell).falling) {
             MoveItem(cell, downRight, BoardEventKind::PieceSlid);
-            ItemAt(downRight).falling = true;
+            SetFalling(downRight, true);
             cell = downRight;
             moved = true;
         }
@@ -165,7 +194,7 @@ bool Board::GetNearEmptySquares(int cell) {
         const int downLeft = GetSquare(now.col - 1, now.row + 1, true);
         if (SquareAt(downLeft).CanGoInto() && !HasItem(downLeft) && !ItemAt(cell).falling) {
             MoveItem(cell, downLeft, BoardEventKind::PieceSlid);
-            ItemAt(downLeft).falling = true;
+            SetFalling(downLeft, true);
             return true;
         }
     }
