@@ -102,6 +102,11 @@ void Board::TakeSquareMasks() const {
             squareMasks.bottom |= uint64_t{1} << cell;
             break;
         }
+        bool shadow = false;
+        for (int cell = col; cell < Cells(); cell += maxCols) {
+            shadow |= SquareAt(cell).IsFilled();
+            if (shadow) squareMasks.shadowed |= uint64_t{1} << cell;
+        }
     }
 }
 

@@ -150,8 +150,9 @@ public:
     int FindItem(int id) const;
     // The look (sprite index) a colour shows: on a Drop level look 4 is
     // replaced by look 5, so colour 4 shows look 5.
-    int LookOf(int color) const { return (mode == Match3Mode::Drop && color == 4) ? 5 : color; }
-    bool IsMoney(const Item& item) const { return !item.IsIngredient() && LookOf(item.COLOR) == kMoneyLook; }
+    // Without branches: the colour of a destroyed piece is close to random.
+    int LookOf(int color) const { return color + int{(mode == Match3Mode::Drop) & (color == 4)}; }
+    bool IsMoney(const Item& item) const { return !item.IsIngredient() & (LookOf(item.COLOR) == kMoneyLook); }
 
     // --- building and filling (BoardBuild.cpp, Pieces.cpp) --------------------
     void GenerateLevel();
@@ -271,6 +272,7 @@ public:
         uint64_t thriving = 0;     // THRIVING
         uint64_t destroyable = 0;  // IsHaveDestroybleObstacle
         uint64_t bottom = 0;       // per column the lowest square that is not a hole
+        uint64_t shadowed = 0;     // at or below a filled square of the column
     };
     const SquareMasks& Masks() const {
         if (squareMasksStale) TakeSquareMasks();
@@ -290,10 +292,13 @@ private:
         occupied |= uint64_t{item.id != 0} << cell;
         ingredientCells |= static_cast<uint64_t>((item.id != 0) & (item.currentType == ItemsTypes::INGREDIENT)) << cell;
     }
+    // The piece's bit stands only in the plane its colour names.
     void Unmask(int cell) {
         if (!planes.valid) return;
+        const Item& item = itemsArray[static_cast<size_t>(cell)];
+        const unsigned color = static_cast<unsigned>(item.COLOR);
         const uint64_t keep = ~(uint64_t{1} << cell);
-        for (uint64_t& p : planes.bits) p &= keep;
+        planes.bits[color < static_cast<unsigned>(kPieceLooks) ? color : 0u] &= keep;
         occupied &= keep;
         ingredientCells &= keep;
     }

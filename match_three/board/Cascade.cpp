@@ -41,53 +41,65 @@ int Cascade::DestroyCombines(int combo) {
 // column is 20 squares high); one with holes or obstacles takes the passes,
 // stopping early once a pass moves nothing there.
 void Cascade::Fall(uint32_t columns) {
+    if (board.maxCols <= 32) {
+        // Only the columns asked for, from the left.
+        for (uint32_t rest = columns & ((board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u); rest != 0;
+             rest &= rest - 1) {
+            FallColumn(__builtin_ctz(rest));
+        }
+        return;
+    }
     for (int col = 0; col < board.maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
-        const bool plain = col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col);
-        if (plain && board.Cells() <= 64) {
-            // The same from the board's mask: the pieces above the lowest
-            // gap, from the bottom up, each into the next free square. Moves
-            // go downward only, so the mask above holds while they run.
-            const uint64_t column = board.FirstColumn() << col;
-            const uint64_t occupied = board.Occupied();
-            const uint64_t gaps = column & ~occupied;
-            if (gaps == 0) continue;
-            int free = 63 - __builtin_clzll(gaps);
-            for (uint64_t pieces = occupied & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
-                const int cell = 63 - __builtin_clzll(pieces);
-                pieces &= ~(uint64_t{1} << cell);
-                board.MoveItem(cell, free, BoardEventKind::PieceMoved);
-                free -= board.maxCols;
-            }
-            continue;
+        FallColumn(col);
+    }
+}
+
+void Cascade::FallColumn(int col) {
+    const bool plain = col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col);
+    if (plain && board.Cells() <= 64) {
+        // The same from the board's mask: the pieces above the lowest
+        // gap, from the bottom up, each into the next free square. Moves
+        // go downward only, so the mask above holds while they run.
+        const uint64_t column = board.FirstColumn() << col;
+        const uint64_t occupied = board.Occupied();
+        const uint64_t gaps = column & ~occupied;
+        if (gaps == 0) return;
+        int free = 63 - __builtin_clzll(gaps);
+        for (uint64_t pieces = occupied & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
+            const int cell = 63 - __builtin_clzll(pieces);
+            pieces &= ~(uint64_t{1} << cell);
+            board.MoveItem(cell, free, BoardEventKind::PieceMoved);
+            free -= board.maxCols;
         }
-        if (plain) {
-            // Pieces below the lowest gap stay where they are.
-            int row = board.maxRows - 1;
-            int cell = board.Index(col, row);
-            while (row >= 0 && board.HasItem(cell)) {
-                --row;
-                cell -= board.maxCols;
-            }
-            int free = row;
-            for (; row >= 0; --row, cell -= board.maxCols) {
-                if (!board.HasItem(cell)) continue;
-                if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
-                --free;
-            }
-            continue;
+        return;
+    }
+    if (plain) {
+        // Pieces below the lowest gap stay where they are.
+        int row = board.maxRows - 1;
+        int cell = board.Index(col, row);
+        while (row >= 0 && board.HasItem(cell)) {
+            --row;
+            cell -= board.maxCols;
         }
-        for (int pass = 0; pass < kFallPasses; ++pass) {
-            bool moved = false;
-            for (int row = board.maxRows - 1; row >= 0; --row) {
-                const int cell = board.Index(col, row);
-                if (!board.HasItem(cell)) continue;
-                const int id = board.ItemAt(cell).id;
-                board.FallOut(cell);
-                moved |= board.ItemAt(cell).id != id;
-            }
-            if (!moved) break;
+        int free = row;
+        for (; row >= 0; --row, cell -= board.maxCols) {
+            if (!board.HasItem(cell)) continue;
+            if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
+            --free;
         }
+        return;
+    }
+    for (int pass = 0; pass < kFallPasses; ++pass) {
+        bool moved = false;
+        for (int row = board.maxRows - 1; row >= 0; --row) {
+            const int cell = board.Index(col, row);
+            if (!board.HasItem(cell)) continue;
+            const int id = board.ItemAt(cell).id;
+            board.FallOut(cell);
+            moved |= board.ItemAt(cell).id != id;
+        }
+        if (!moved) break;
     }
 }
 

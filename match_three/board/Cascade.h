@@ -41,6 +41,7 @@ public:
 
 private:
     int DestroyCombines(int combo);
+    void FallColumn(int col);
 
     Board& board;
     Regeneration& regeneration;

@@ -52,10 +52,36 @@ CellList Matching::FindMatchesAround(int cell, FindSeparating direction, int mat
     return table;
 }
 
+namespace {
+
+// The length of the run of set bits through bit `at` (which is set), for
+// lines shorter than 64.
+int RunThrough(uint64_t line, int at) {
+    const int up = __builtin_ctzll(~(line >> at));
+    const int down = __builtin_clzll(~(line << (63 - at)));
+    return up + down - 1;
+}
+
+}  // namespace
+
 int Matching::CountMatchesAround(int cell) const {
     if (!board.HasItem(cell)) return 0;
     const Item& start = board.ItemAt(cell);
     const int color = start.COLOR;
+    const Planes& planes = board.ColorPlanes();
+    if (planes.valid && !board.onlyFalling && !start.IsIngredient() && static_cast<unsigned>(color) < static_cast<unsigned>(Board::kPieceLooks) &&
+        board.maxCols < 64 && board.maxRows < 64) {
+        // The same from the colour's plane: the column gathered into a line,
+        // then the row, which already is one.
+        const uint64_t p = planes.bits[color];
+        const int col = board.ColOf(cell), row = board.RowOf(cell);
+        uint64_t column = 0;
+        for (int r = 0; r < board.maxRows; ++r) column |= ((p >> (col + r * board.maxCols)) & 1u) << r;
+        const int vertical = RunThrough(column, row);
+        if (vertical >= 3) return vertical;
+        const int horizontal = RunThrough((p >> (row * board.maxCols)) & ((uint64_t{1} << board.maxCols) - 1), col);
+        return horizontal >= 3 ? horizontal : 0;
+    }
     const auto joins = [&](int at) {
         if (at < 0 || !board.HasItem(at)) return false;
         const Item& item = board.ItemAt(at);
@@ -137,11 +163,13 @@ bool Matching::HasRunAmongNew(const Board& board, uint64_t cells) {
 bool Matching::HasRun(const Board& board, const Planes& planes) {
     const uint64_t rowStarts = board.RowRunStarts();
     const int down = board.maxCols, down2 = 2 * board.maxCols;
-    for (const uint64_t p : planes.bits) {
-        if ((p & (p >> 1) & (p >> 2) & rowStarts) != 0) return true;
-        if (down2 < 64 && (p & (p >> down) & (p >> down2)) != 0) return true;
+    // Every plane at once, without a branch per plane.
+    uint64_t runs = 0;
+    for (const uint64_t p : planes.bits) runs |= p & (p >> 1) & (p >> 2) & rowStarts;
+    if (down2 < 64) {
+        for (const uint64_t p : planes.bits) runs |= p & (p >> down) & (p >> down2);
     }
-    return false;
+    return runs != 0;
 }
 
 bool Matching::HasRun(const Board& board, bool onlyNew, uint32_t columns) {

@@ -20,23 +20,26 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         GenItem(cell, falling, fixed);
         if (cell < 64) newCells |= uint64_t{1} << cell;
     };
+    // IsHaveSolidAbove for a whole column at once: the rows from the first
+    // filled square down are shadowed. A new piece changes no square and
+    // fills only its own, so the open empty squares above the shadow are
+    // gathered first, then filled column by column, each from the bottom.
+    if (Cells() <= 64 && maxCols <= 32) {
+        const SquareMasks& masks = Masks();
+        const uint64_t open = CellsOf(columns) & ~masks.closed & ~occupied & (falling ? ~masks.shadowed : ~uint64_t{0});
+        for (uint32_t rest = ColumnsOf(open); rest != 0; rest &= rest - 1) {
+            const int col = __builtin_ctz(rest);
+            for (uint64_t here = open & (firstColumn << col); here != 0;) {
+                const int cell = 63 - __builtin_clzll(here);
+                here &= ~(uint64_t{1} << cell);
+                fill(col, RowOf(cell));
+            }
+        }
+        if (!falling) hasSetPresetColors = true;
+        return;
+    }
     for (int col = 0; col < maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
-        // IsHaveSolidAbove for the whole column at once: the rows from the
-        // first filled square down are shadowed. A new piece changes no
-        // square and fills only its own, so the open empty rows above the
-        // shadow are gathered in one sweep, then filled from the bottom.
-        if (Cells() <= 64) {
-            // The same from the masks.
-            const SquareMasks& masks = Masks();
-            const uint64_t column = firstColumn << col;
-            uint64_t open = column & ~masks.closed & ~occupied;
-            const uint64_t filled = column & masks.filled;
-            if (falling && filled != 0) open &= (filled & (~filled + 1)) - 1;
-            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open))))
-                fill(col, RowOf(63 - __builtin_clzll(open)));
-            continue;
-        }
         if (maxRows <= 64) {
             uint64_t open = 0;
             for (int row = 0; row < maxRows; ++row) {
