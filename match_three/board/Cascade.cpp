@@ -237,13 +237,21 @@ CascadeResult Cascade::FallingDown() {
                 item.justCreatedItem = false;
             }
         }
-        for (int col = 0; col < board.maxCols; ++col) {
-            if (col < 32 && !(look & (1u << col))) continue;
+        const auto sweep = [&](int col) {
             for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
                 Item& item = board.itemsArray[static_cast<size_t>(cell)];
                 item.falling = false;
                 item.justCreatedItem = false;
                 gap |= item.id == 0 && board.SquareAt(cell).CanGoInto();
+            }
+        };
+        if (board.maxCols <= 32) {
+            const uint32_t everyColumn = (board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u;
+            for (uint32_t rest = look & everyColumn; rest != 0; rest &= rest - 1) sweep(__builtin_ctz(rest));
+        } else {
+            for (int col = 0; col < board.maxCols; ++col) {
+                if (col < 32 && !(look & (1u << col))) continue;
+                sweep(col);
             }
         }
         slid = false;

@@ -99,10 +99,10 @@ bool TryMiddle(const Board& board, int t, int color, Hint& hint) {
 
 // `lines` (bit p = pattern p) leaves out line patterns known not to fit.
 bool TryAt(const Board& board, int t, int color, Hint& hint, uint32_t lines = ~0u) {
-    for (size_t p = 0; p < kLinePatterns.size(); ++p) {
-        if (!((lines >> p) & 1u)) continue;
-        if (TryLine(board, t, color, kLinePatterns[p], hint)) {
-            hint.pattern = static_cast<int>(p) + 1;
+    for (uint32_t rest = lines & ((1u << kLinePatterns.size()) - 1u); rest != 0; rest &= rest - 1) {
+        const int p = __builtin_ctz(rest);
+        if (TryLine(board, t, color, kLinePatterns[static_cast<size_t>(p)], hint)) {
+            hint.pattern = p + 1;
             return true;
         }
     }

@@ -87,21 +87,19 @@ int Board::GenItem(int cell, bool falling, int fixedColor) {
 void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
     const Square& square = SquareAt(cell);
     uint32_t blocked = 0;
-    const auto block = [&](int neighbour, bool open) {
-        if (neighbour < 0 || !HasItem(neighbour) || !open) return;
-        const int color = ItemAt(neighbour).COLOR;
-        if (color >= 0 && color < 32) blocked |= 1u << color;
+    // Without branches (the neighbours' colours are close to random): an
+    // edge reads the square itself and counts for nothing.
+    const auto block = [&](int neighbour, bool considered, bool into) {
+        const int at = neighbour >= 0 ? neighbour : cell;
+        const Square& next = SquareAt(at);
+        const unsigned color = static_cast<unsigned>(ItemAt(at).COLOR);
+        const bool counts = considered & (neighbour >= 0) & HasItem(at) & (into ? next.CanGoInto() : next.CanGoOut()) &
+                            (color < 32u);
+        blocked |= counts ? 1u << (color & 31u) : 0u;
     };
-    if (square.col >= 2) {
-        const int left = GetNeighborLeft(cell);
-        block(left, left >= 0 && SquareAt(left).CanGoInto());
-    }
-    if (square.col < maxCols - 1) {
-        const int right = GetNeighborRight(cell);
-        block(right, right >= 0 && SquareAt(right).CanGoOut());
-    }
-    const int below = GetNeighborBottom(cell);
-    block(below, below >= 0 && SquareAt(below).CanGoOut());
+    block(GetNeighborLeft(cell), square.col >= 2, true);
+    block(GetNeighborRight(cell), square.col < maxCols - 1, false);
+    block(GetNeighborBottom(cell), true, false);
 
     int allowed[32];
     int count = 0;
