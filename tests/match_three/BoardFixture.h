@@ -3,22 +3,12 @@
 //   colours: '0'..'5' a piece of that colour, 'I' an ingredient (kind 1), '.' no piece
 //   kinds:   '.' plain, '#' hole, 'w' wire cage, 's' solid, 'u' indestructible,
 //            't' spreading, 'b' one target block, 'B' two target blocks
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "match_three/board/Board.h"
 
 namespace match_three::test {
-
-// The text of a level file under tests/match_three/levels.
-inline std::string FixtureText(const std::string& file) {
-    std::ifstream in(std::string(MATCH_THREE_FIXTURES) + "/" + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 inline LevelData LevelOfSize(int cols, int rows) {
     LevelData level;

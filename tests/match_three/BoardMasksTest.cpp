@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "FixtureText.h"
 #include "engine/core/Log.h"
 #include "match_three/board/BoardController.h"
 #include "match_three/board/LevelFileReader.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "FixtureText.h"
 #include "engine/core/Log.h"
 #include "match_three/board/LevelFileReader.h"
 #include "match_three/board/LevelRules.h"
