@@ -130,7 +130,10 @@ public:
         itemsArray[static_cast<size_t>(cell)] = item;
         Mask(cell);
     }
-    void ClearItem(int cell) { PlaceItem(cell, Item{}); }
+    void ClearItem(int cell) {
+        Unmask(cell);
+        itemsArray[static_cast<size_t>(cell)] = Item{};
+    }
     void SetItemColor(int cell, int color) {
         Unmask(cell);
         itemsArray[static_cast<size_t>(cell)].COLOR = color;
@@ -165,6 +168,9 @@ public:
     void FallOut(int cell);
     bool GetNearEmptySquares(int cell);
     void MoveItem(int from, int to, BoardEventKind how);
+    // Boards of up to 64 squares, a column without holes or obstacles: its
+    // pieces fall to close every gap (as the fall passes would).
+    void CloseUpColumn(int col);
 
     // --- destruction (Destruction.cpp) --------------------------------------
     void DestroyItem(int cell, bool showScore);
@@ -303,6 +309,8 @@ private:
         ingredientCells &= keep;
     }
     void TakeSquareMasks() const;
+    // MoveItem without the marks and the event.
+    void MovePiece(int from, int to);
 
     std::vector<Square> squaresArray;
     std::vector<Item> itemsArray;

@@ -58,20 +58,7 @@ void Cascade::Fall(uint32_t columns) {
 void Cascade::FallColumn(int col) {
     const bool plain = col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col);
     if (plain && board.Cells() <= 64) {
-        // The same from the board's mask: the pieces above the lowest
-        // gap, from the bottom up, each into the next free square. Moves
-        // go downward only, so the mask above holds while they run.
-        const uint64_t column = board.FirstColumn() << col;
-        const uint64_t occupied = board.Occupied();
-        const uint64_t gaps = column & ~occupied;
-        if (gaps == 0) return;
-        int free = 63 - __builtin_clzll(gaps);
-        for (uint64_t pieces = occupied & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
-            const int cell = 63 - __builtin_clzll(pieces);
-            pieces &= ~(uint64_t{1} << cell);
-            board.MoveItem(cell, free, BoardEventKind::PieceMoved);
-            free -= board.maxCols;
-        }
+        board.CloseUpColumn(col);
         return;
     }
     if (plain) {

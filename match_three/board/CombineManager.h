@@ -27,6 +27,7 @@ public:
 private:
     int NewCombine();
     void ScanRuns(const Board& board, bool columns, const Matching::Planes& planes);
+    static int RunLength(const Board& board, uint64_t plane, int start, bool columns);
     void SetNextItemType(Board& board, const Combine& combine);
 
     std::vector<Combine> pool;     // every combine made by this call

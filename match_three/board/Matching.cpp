@@ -71,13 +71,18 @@ int Matching::CountMatchesAround(int cell) const {
     const Planes& planes = board.ColorPlanes();
     if (planes.valid && !board.onlyFalling && !start.IsIngredient() && static_cast<unsigned>(color) < static_cast<unsigned>(Board::kPieceLooks) &&
         board.maxCols < 64 && board.maxRows < 64) {
-        // The same from the colour's plane: the column gathered into a line,
-        // then the row, which already is one.
+        // The same from the colour's plane: up and down the column a bit
+        // steps a row at a time and dies at the first gap (a fixed number
+        // of steps, no branch on the colours); the row already is a line.
         const uint64_t p = planes.bits[color];
         const int col = board.ColOf(cell), row = board.RowOf(cell);
-        uint64_t column = 0;
-        for (int r = 0; r < board.maxRows; ++r) column |= ((p >> (col + r * board.maxCols)) & 1u) << r;
-        const int vertical = RunThrough(column, row);
+        int vertical = 1;
+        uint64_t up = uint64_t{1} << cell, down = up;
+        for (int step = 1; step < board.maxRows; ++step) {
+            up = (up >> board.maxCols) & p;
+            down = (down << board.maxCols) & p;
+            vertical += int{up != 0} + int{down != 0};
+        }
         if (vertical >= 3) return vertical;
         const int horizontal = RunThrough((p >> (row * board.maxCols)) & ((uint64_t{1} << board.maxCols) - 1), col);
         return horizontal >= 3 ? horizontal : 0;

@@ -6,6 +6,24 @@
 
 namespace match_three {
 
+namespace {
+
+// For each set of colours (bit = colour) its k-th member from the lowest.
+struct OpenColors {
+    int8_t nth[1 << Board::kPieceLooks][Board::kPieceLooks] = {};
+    constexpr OpenColors() {
+        for (int set = 0; set < (1 << Board::kPieceLooks); ++set) {
+            int k = 0;
+            for (int color = 0; color < Board::kPieceLooks; ++color) {
+                if ((set >> color) & 1) nth[set][k++] = static_cast<int8_t>(color);
+            }
+        }
+    }
+};
+constexpr OpenColors kOpenColor;
+
+}  // namespace
+
 void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
 
 void Board::GenerateNewItems(bool falling, uint32_t columns) {
@@ -73,7 +91,9 @@ int Board::GenItem(int cell, bool falling, int fixedColor) {
     fresh.id = nextItemId++;
     fresh.justCreatedItem = falling;
     fresh.falling = falling;
-    PlaceItem(cell, fresh);
+    // GenColor ends with a masked write of the piece; until then it has no colour.
+    Unmask(cell);
+    itemsArray[static_cast<size_t>(cell)] = fresh;
     GenColor(cell, kNoColor, false, fixedColor);
     const Item& item = ItemAt(cell);
     if (limitType == LIMIT::TIME && !item.IsIngredient() && random.Range(0, 28) == 1) SetTimeBonus(cell, true);
@@ -95,20 +115,29 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
         const unsigned color = static_cast<unsigned>(ItemAt(at).COLOR);
         const bool counts = considered & (neighbour >= 0) & HasItem(at) & (into ? next.CanGoInto() : next.CanGoOut()) &
                             (color < 32u);
-        blocked |= counts ? 1u << (color & 31u) : 0u;
+        blocked |= static_cast<uint32_t>(counts) << (color & 31u);
     };
     block(GetNeighborLeft(cell), square.col >= 2, true);
     block(GetNeighborRight(cell), square.col < maxCols - 1, false);
     block(GetNeighborBottom(cell), true, false);
 
-    int allowed[32];
-    int count = 0;
-    // Without branches: which colours are open is close to random.
-    for (int i = 0; i < colorLimit; ++i) {
-        allowed[count] = i;
-        count += static_cast<int>((i != excluded) & !((blocked >> i) & 1u));
+    // The open colours as bits; the draw takes the k-th of them from the lowest.
+    int color = 0;
+    if (colorLimit >= 0 && colorLimit <= kPieceLooks) {
+        uint32_t open = ((1u << colorLimit) - 1u) & ~blocked;
+        if (excluded >= 0 && excluded < 32) open &= ~(1u << excluded);
+        const int count = __builtin_popcount(open);
+        color = count > 0 ? kOpenColor.nth[open][random.Range(0, count)] : random.Range(0, colorLimit);
+    } else {
+        // Only a limit set by hand passes the six looks.
+        int allowed[32];
+        int count = 0;
+        for (int i = 0; i < colorLimit && i < 32; ++i) {
+            allowed[count] = i;
+            count += static_cast<int>((i != excluded) & !((blocked >> i) & 1u));
+        }
+        color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
     }
-    int color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
     if (color == excluded) color = excluded % kPieceLooks;
     if (fixedColor >= 0) color = fixedColor;
 
@@ -134,6 +163,17 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
 }
 
 void Board::MoveItem(int from, int to, BoardEventKind how) {
+    MovePiece(from, to);
+    MarkEmptied(from);
+    MarkEmptied(to);
+    if (recordEvents) {
+        const Square& a = SquareAt(from);
+        const Square& b = SquareAt(to);
+        events.push_back(BoardEvent{how, ItemAt(to).id, a.col, a.row, b.col, b.row});
+    }
+}
+
+void Board::MovePiece(int from, int to) {
     Item& moved = itemsArray[static_cast<size_t>(to)];
     Item& source = itemsArray[static_cast<size_t>(from)];
     if (planes.valid) {
@@ -152,12 +192,26 @@ void Board::MoveItem(int from, int to, BoardEventKind how) {
     }
     moved = source;
     source = Item{};
-    MarkEmptied(from);
-    MarkEmptied(to);
-    if (recordEvents) {
-        const Square& a = SquareAt(from);
-        const Square& b = SquareAt(to);
-        events.push_back(BoardEvent{how, moved.id, a.col, a.row, b.col, b.row});
+}
+
+// The pieces above the lowest gap, from the bottom up, each into the next
+// free square. Moves go downward only, so the mask above holds while they run.
+// The column is not marked as changed: the refill that follows fills it
+// (no square of it is closed), so nothing can fall there next.
+void Board::CloseUpColumn(int col) {
+    const uint64_t column = firstColumn << col;
+    const uint64_t before = occupied;
+    const uint64_t gaps = column & ~before;
+    if (gaps == 0) return;
+    int free = 63 - __builtin_clzll(gaps);
+    for (uint64_t pieces = before & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
+        const int cell = 63 - __builtin_clzll(pieces);
+        pieces &= ~(uint64_t{1} << cell);
+        MovePiece(cell, free);
+        if (recordEvents) {
+            events.push_back(BoardEvent{BoardEventKind::PieceMoved, ItemAt(free).id, col, RowOf(cell), col, RowOf(free)});
+        }
+        free -= maxCols;
     }
 }
 
