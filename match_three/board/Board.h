@@ -155,7 +155,9 @@ public:
     // replaced by look 5, so colour 4 shows look 5.
     // Without branches: the colour of a destroyed piece is close to random.
     int LookOf(int color) const { return color + int{(mode == Match3Mode::Drop) & (color == 4)}; }
-    bool IsMoney(const Item& item) const { return !item.IsIngredient() & (LookOf(item.COLOR) == kMoneyLook); }
+    bool IsMoney(const Item& item) const {
+        return (int{item.currentType != ItemsTypes::INGREDIENT} & int{LookOf(item.COLOR) == kMoneyLook}) != 0;
+    }
 
     // --- building and filling (BoardBuild.cpp, Pieces.cpp) --------------------
     void GenerateLevel();

@@ -113,6 +113,8 @@ std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches
         for (int row = 0; row < board.maxRows; ++row) {
             const int cell = board.Index(col, row);
             if (!board.HasItem(cell) || counted[static_cast<size_t>(cell)]) continue;
+            // Counting only new pieces, an old one starts no run and marks nothing.
+            if (board.onlyFalling && !board.ItemAt(cell).justCreatedItem) continue;
             CellList run = FindMatchesAround(cell, direction, matches, &counted);
             if (static_cast<int>(run.size()) >= matches) found.push_back(std::move(run));
         }

@@ -8,8 +8,10 @@ namespace match_three {
 
 namespace {
 
-// For each set of colours (bit = colour) its k-th member from the lowest.
+// For each set of colours (bit = colour) its size and its k-th member from
+// the lowest (a table: the build targets processors without a bit count).
 struct OpenColors {
+    int8_t count[1 << Board::kPieceLooks] = {};
     int8_t nth[1 << Board::kPieceLooks][Board::kPieceLooks] = {};
     constexpr OpenColors() {
         for (int set = 0; set < (1 << Board::kPieceLooks); ++set) {
@@ -17,6 +19,7 @@ struct OpenColors {
             for (int color = 0; color < Board::kPieceLooks; ++color) {
                 if ((set >> color) & 1) nth[set][k++] = static_cast<int8_t>(color);
             }
+            count[set] = static_cast<int8_t>(k);
         }
     }
 };
@@ -44,8 +47,9 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
     // gathered first, then filled column by column, each from the bottom.
     if (Cells() <= 64 && maxCols <= 32) {
         const SquareMasks& masks = Masks();
-        const uint64_t open = CellsOf(columns) & ~masks.closed & ~occupied & (falling ? ~masks.shadowed : ~uint64_t{0});
-        for (uint32_t rest = ColumnsOf(open); rest != 0; rest &= rest - 1) {
+        const uint64_t open = ~masks.closed & ~occupied & (falling ? ~masks.shadowed : ~uint64_t{0});
+        const uint32_t everyColumn = (maxCols == 32 ? 0u : (1u << maxCols)) - 1u;
+        for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) {
             const int col = __builtin_ctz(rest);
             for (uint64_t here = open & (firstColumn << col); here != 0;) {
                 const int cell = 63 - __builtin_clzll(here);
@@ -113,8 +117,9 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
         const int at = neighbour >= 0 ? neighbour : cell;
         const Square& next = SquareAt(at);
         const unsigned color = static_cast<unsigned>(ItemAt(at).COLOR);
-        const bool counts = considered & (neighbour >= 0) & HasItem(at) & (into ? next.CanGoInto() : next.CanGoOut()) &
-                            (color < 32u);
+        const bool open = into ? next.CanGoInto() : next.CanGoOut();
+        const bool has = ItemAt(at).id != 0;
+        const bool counts = considered & (neighbour >= 0) & has & open & (color < 32u);
         blocked |= static_cast<uint32_t>(counts) << (color & 31u);
     };
     block(GetNeighborLeft(cell), square.col >= 2, true);
@@ -126,7 +131,7 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
     if (colorLimit >= 0 && colorLimit <= kPieceLooks) {
         uint32_t open = ((1u << colorLimit) - 1u) & ~blocked;
         if (excluded >= 0 && excluded < 32) open &= ~(1u << excluded);
-        const int count = __builtin_popcount(open);
+        const int count = kOpenColor.count[open];
         color = count > 0 ? kOpenColor.nth[open][random.Range(0, count)] : random.Range(0, colorLimit);
     } else {
         // Only a limit set by hand passes the six looks.
