@@ -250,7 +250,8 @@ public:
 
     // Columns whose pieces changed since the cascade last looked (bit =
     // column; all bits for boards wider than 32): only those can fall or
-    // need a refill.
+    // need a refill. A plain column closed up by the fall is left out: the
+    // refill that follows fills it.
     uint32_t emptiedColumns = 0;
     void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << ColOf(cell)); }
     // Boards of up to 64 squares: the cells (bit = cell) that the last
