@@ -23,6 +23,9 @@ void Board::DestroyItem(int cell, bool showScore) {
         m3Coins += 1.0;
         Emit(BoardEvent{BoardEventKind::CoinGained, piece.id, square.col, square.row, -1, -1, 1});
     }
+    // A square without layers on a board without obstacles to knock off
+    // leaves DestroyBlock nothing to do (most pieces of most levels).
+    if (square.blockCount == 0 && Cells() <= 64 && Masks().destroyable == 0) return;
     DestroyBlock(cell);
 }
 
