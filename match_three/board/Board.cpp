@@ -45,16 +45,16 @@ void Board::Load(const LevelData& data) {
         for (int row = 0; row < maxRows; ++row)
             for (int col = 0; col + 2 < maxCols; ++col) rowRunStarts |= uint64_t{1} << Index(col, row);
     }
-    searchRowOk.fill(0);
-    searchColOk.fill(0);
+    firstColumn = 0;
+    columnOk.fill(0);
+    allCells = 0;
     if (Cells() <= 64) {
-        for (int col = 0; col < maxCols; ++col) {
-            for (int row = 0; row < maxRows; ++row) {
-                const uint64_t bit = uint64_t{1} << (col * maxRows + row);
-                for (int d = -2; d <= 2; ++d) {
-                    if (row + d >= 0 && row + d < maxRows) searchRowOk[static_cast<size_t>(d + 2)] |= bit;
-                    if (col + d >= 0 && col + d < maxCols) searchColOk[static_cast<size_t>(d + 2)] |= bit;
-                }
+        for (int cell = 0; cell < Cells(); ++cell) {
+            const int col = cell % maxCols;
+            allCells |= uint64_t{1} << cell;
+            if (col == 0) firstColumn |= uint64_t{1} << cell;
+            for (int d = -2; d <= 2; ++d) {
+                if (col + d >= 0 && col + d < maxCols) columnOk[static_cast<size_t>(d + 2)] |= uint64_t{1} << cell;
             }
         }
     }
@@ -73,7 +73,41 @@ void Board::Load(const LevelData& data) {
     }
     squaresArray.assign(static_cast<size_t>(Cells()), Square{});
     itemsArray.assign(static_cast<size_t>(Cells()), Item{});
+    planes = Planes{};
+    planes.valid = Cells() <= 64;
+    occupied = 0;
+    ingredientCells = 0;
+    squareMasksStale = true;
     destroyAnyway.clear();
+}
+
+void Board::TakeSquareMasks() const {
+    squareMasks = SquareMasks{};
+    squareMasksStale = false;
+    if (Cells() > 64) return;
+    for (int cell = 0; cell < Cells(); ++cell) {
+        const Square& square = SquareAt(cell);
+        const uint64_t bit = uint64_t{1} << cell;
+        if (square.CanGoInto()) squareMasks.open |= bit;
+        if (square.type == SquareTypes::WIREBLOCK) squareMasks.wire |= bit;
+        if (square.IsClosed()) squareMasks.closed |= bit;
+        if (square.IsFilled()) squareMasks.filled |= bit;
+        if (square.IsNone()) squareMasks.none |= bit;
+        if (square.type == SquareTypes::THRIVING) squareMasks.thriving |= bit;
+        if (square.IsHaveDestroybleObstacle()) squareMasks.destroyable |= bit;
+    }
+    for (int col = 0; col < maxCols; ++col) {
+        for (int cell = Index(col, maxRows - 1); cell >= 0; cell -= maxCols) {
+            if (SquareAt(cell).IsNone()) continue;
+            squareMasks.bottom |= uint64_t{1} << cell;
+            break;
+        }
+        bool shadow = false;
+        for (int cell = col; cell < Cells(); cell += maxCols) {
+            shadow |= SquareAt(cell).IsFilled();
+            if (shadow) squareMasks.shadowed |= uint64_t{1} << cell;
+        }
+    }
 }
 
 int Board::GetAllNeghbors(int cell, std::array<int, 4>& out) const {

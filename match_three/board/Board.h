@@ -73,10 +73,24 @@ public:
     // Boards of up to 64 squares: the cells (bit = cell) with two more cells
     // to their right in the same row.
     uint64_t RowRunStarts() const { return rowRunStarts; }
-    // Boards of up to 64 squares, bit = col * maxRows + row (the move search's
-    // order): entry d + 2 holds the cells whose row (column) + d lies on the board.
-    const std::array<uint64_t, 5>& SearchRowOk() const { return searchRowOk; }
-    const std::array<uint64_t, 5>& SearchColOk() const { return searchColOk; }
+    // Boards of up to 64 squares: the cells of column 0 (bit = cell).
+    uint64_t FirstColumn() const { return firstColumn; }
+    // Boards of up to 64 squares: entry d + 2 holds the cells whose column + d
+    // lies on the board.
+    const std::array<uint64_t, 5>& ColumnOk() const { return columnOk; }
+    // Boards of up to 64 squares: the columns (bit = column) with a cell in
+    // `cells`, and the cells of `columns`.
+    uint32_t ColumnsOf(uint64_t cells) const {
+        uint64_t folded = 0;
+        for (int row = 0; row < maxRows; ++row) folded |= cells >> (row * maxCols);
+        return static_cast<uint32_t>(folded) & (maxCols >= 32 ? ~0u : (1u << maxCols) - 1u);
+    }
+    uint64_t CellsOf(uint32_t columns) const {
+        uint64_t cells = 0;
+        for (uint32_t rest = columns & (maxCols >= 32 ? ~0u : (1u << maxCols) - 1u); rest != 0; rest &= rest - 1)
+            cells |= firstColumn << __builtin_ctz(rest);
+        return cells;
+    }
     int Index(int col, int row) const { return col + row * maxCols; }
     int ColOf(int cell) const { return cellCol[static_cast<size_t>(cell)]; }
     int RowOf(int cell) const { return cellRow[static_cast<size_t>(cell)]; }
@@ -100,18 +114,50 @@ public:
     // Per column, the lowest square that is not a hole (-1 for a column of holes).
     std::vector<int> GetBottomRow() const;
 
-    Square& SquareAt(int cell) { return squaresArray[static_cast<size_t>(cell)]; }
     const Square& SquareAt(int cell) const { return squaresArray[static_cast<size_t>(cell)]; }
-    Item& ItemAt(int cell) { return itemsArray[static_cast<size_t>(cell)]; }
+    // For changing a square (its kind, its layers): the square masks are
+    // taken again on their next use.
+    Square& EditSquare(int cell) {
+        squareMasksStale = true;
+        return squaresArray[static_cast<size_t>(cell)];
+    }
+    const std::vector<Square>& Squares() const { return squaresArray; }
     const Item& ItemAt(int cell) const { return itemsArray[static_cast<size_t>(cell)]; }
+    // Every change of a piece's existence, colour or kind goes through these,
+    // so the masks below stay right.
+    void PlaceItem(int cell, const Item& item) {
+        Unmask(cell);
+        itemsArray[static_cast<size_t>(cell)] = item;
+        Mask(cell);
+    }
+    void ClearItem(int cell) {
+        Unmask(cell);
+        itemsArray[static_cast<size_t>(cell)] = Item{};
+    }
+    void SetItemColor(int cell, int color) {
+        Unmask(cell);
+        itemsArray[static_cast<size_t>(cell)].COLOR = color;
+        Mask(cell);
+    }
+    void SwapItems(int a, int b) {
+        const Item first = ItemAt(a);
+        PlaceItem(a, ItemAt(b));
+        PlaceItem(b, first);
+    }
+    // The flags no mask follows.
+    void SetFalling(int cell, bool falling) { itemsArray[static_cast<size_t>(cell)].falling = falling; }
+    void SetTimeBonus(int cell, bool bonus) { itemsArray[static_cast<size_t>(cell)].timeBonus = bonus; }
     bool HasItem(int cell) const { return itemsArray[static_cast<size_t>(cell)].id != 0; }
     int ColorAt(int cell) const { return HasItem(cell) ? itemsArray[static_cast<size_t>(cell)].COLOR : kNoColor; }
     // The cell holding the piece with this id, or -1.
     int FindItem(int id) const;
     // The look (sprite index) a colour shows: on a Drop level look 4 is
     // replaced by look 5, so colour 4 shows look 5.
-    int LookOf(int color) const { return (mode == Match3Mode::Drop && color == 4) ? 5 : color; }
-    bool IsMoney(const Item& item) const { return !item.IsIngredient() && LookOf(item.COLOR) == kMoneyLook; }
+    // Without branches: the colour of a destroyed piece is close to random.
+    int LookOf(int color) const { return color + int{(mode == Match3Mode::Drop) & (color == 4)}; }
+    bool IsMoney(const Item& item) const {
+        return (int{item.currentType != ItemsTypes::INGREDIENT} & int{LookOf(item.COLOR) == kMoneyLook}) != 0;
+    }
 
     // --- building and filling (BoardBuild.cpp, Pieces.cpp) --------------------
     void GenerateLevel();
@@ -124,6 +170,9 @@ public:
     void FallOut(int cell);
     bool GetNearEmptySquares(int cell);
     void MoveItem(int from, int to, BoardEventKind how);
+    // Boards of up to 64 squares, a column without holes or obstacles: its
+    // pieces fall to close every gap (as the fall passes would).
+    void CloseUpColumn(int col);
 
     // --- destruction (Destruction.cpp) --------------------------------------
     void DestroyItem(int cell, bool showScore);
@@ -154,8 +203,6 @@ public:
     // --- board fields ---------------------------------------------------------
     int maxRows = 8;
     int maxCols = 10;
-    std::vector<Square> squaresArray;
-    std::vector<Item> itemsArray;
     Match3Mode mode = Match3Mode::Drop;
 
     Target target = Target::SCORE;
@@ -203,20 +250,85 @@ public:
 
     // Columns whose pieces changed since the cascade last looked (bit =
     // column; all bits for boards wider than 32): only those can fall or
-    // need a refill.
+    // need a refill. A plain column closed up by the fall is left out: the
+    // refill that follows fills it.
     uint32_t emptiedColumns = 0;
     void MarkEmptied(int cell) { emptiedColumns |= maxCols > 32 ? ~0u : (1u << ColOf(cell)); }
     // Boards of up to 64 squares: the cells (bit = cell) that the last
     // GenerateNewItems gave a new piece.
     uint64_t newCells = 0;
 
+    // --- masks (boards of up to 64 squares, bit = cell) -------------------------
+    // One plane per colour of the normal pieces (not ingredients); `valid` is
+    // false on larger boards. Kept with every piece change.
+    struct Planes {
+        uint64_t bits[kPieceLooks] = {};
+        bool valid = false;
+    };
+    const Planes& ColorPlanes() const { return planes; }
+    // The cells holding a piece, and those holding an ingredient.
+    uint64_t Occupied() const { return occupied; }
+    uint64_t IngredientCells() const { return ingredientCells; }
+    // The cells of the board.
+    uint64_t AllCells() const { return allCells; }
+    // What the squares are, taken from the squares when one changed.
+    struct SquareMasks {
+        uint64_t open = 0;         // CanGoInto
+        uint64_t wire = 0;         // WIREBLOCK
+        uint64_t closed = 0;       // IsClosed: a hole or filled
+        uint64_t filled = 0;       // IsFilled
+        uint64_t none = 0;         // a hole
+        uint64_t thriving = 0;     // THRIVING
+        uint64_t destroyable = 0;  // IsHaveDestroybleObstacle
+        uint64_t bottom = 0;       // per column the lowest square that is not a hole
+        uint64_t shadowed = 0;     // at or below a filled square of the column
+    };
+    const SquareMasks& Masks() const {
+        if (squareMasksStale) TakeSquareMasks();
+        return squareMasks;
+    }
+
 private:
+    // Without branches: which piece counts is close to random on a fresh
+    // board; one that does not count lands in plane 0 as a zero bit.
+    void Mask(int cell) {
+        if (!planes.valid) return;
+        const Item& item = itemsArray[static_cast<size_t>(cell)];
+        const unsigned color = static_cast<unsigned>(item.COLOR);
+        const bool counts = (item.id != 0) & (item.currentType != ItemsTypes::INGREDIENT) &
+                            (color < static_cast<unsigned>(kPieceLooks));
+        planes.bits[counts ? color : 0u] |= uint64_t{counts} << cell;
+        occupied |= uint64_t{item.id != 0} << cell;
+        ingredientCells |= static_cast<uint64_t>((item.id != 0) & (item.currentType == ItemsTypes::INGREDIENT)) << cell;
+    }
+    // The piece's bit stands only in the plane its colour names.
+    void Unmask(int cell) {
+        if (!planes.valid) return;
+        const Item& item = itemsArray[static_cast<size_t>(cell)];
+        const unsigned color = static_cast<unsigned>(item.COLOR);
+        const uint64_t keep = ~(uint64_t{1} << cell);
+        planes.bits[color < static_cast<unsigned>(kPieceLooks) ? color : 0u] &= keep;
+        occupied &= keep;
+        ingredientCells &= keep;
+    }
+    void TakeSquareMasks() const;
+    // MoveItem without the marks and the event.
+    void MovePiece(int from, int to);
+
+    std::vector<Square> squaresArray;
+    std::vector<Item> itemsArray;
+    Planes planes;
+    uint64_t occupied = 0;
+    uint64_t ingredientCells = 0;
+    uint64_t allCells = 0;
+    mutable SquareMasks squareMasks;
+    mutable bool squareMasksStale = true;
     LevelData level;
     engine::Random random;
     GameState status = GameState::Map;
     uint64_t rowRunStarts = 0;
-    std::array<uint64_t, 5> searchRowOk{};
-    std::array<uint64_t, 5> searchColOk{};
+    uint64_t firstColumn = 0;
+    std::array<uint64_t, 5> columnOk{};
     // Per cell, set by Load: the hot paths look these up instead of dividing
     // by the board width.
     std::vector<uint8_t> cellCol, cellRow;

@@ -7,11 +7,11 @@ void Board::GenerateLevel() {
     for (int row = 0; row < maxRows; ++row) {
         for (int col = 0; col < maxCols; ++col) {
             const int cell = Index(col, row);
-            Square& square = SquareAt(cell);
+            Square& square = EditSquare(cell);
             square = Square{};
             square.col = col;
             square.row = row;
-            itemsArray[static_cast<size_t>(cell)] = Item{};
+            ClearItem(cell);
             const SquareBlocks& file = level.Cell(col, row);
             switch (file.block) {
                 case SquareTypes::NONE:
@@ -45,19 +45,20 @@ void Board::GenerateLevel() {
 }
 
 void Board::CreateObstacles(int cell, SquareTypes kind) {
-    Square& square = SquareAt(cell);
-    if (kind == SquareTypes::NONE) kind = level.Cell(square.col, square.row).obstacle;
+    const Square& at = SquareAt(cell);
+    if (kind == SquareTypes::NONE) kind = level.Cell(at.col, at.row).obstacle;
     if (kind != SquareTypes::WIREBLOCK && kind != SquareTypes::SOLIDBLOCK && kind != SquareTypes::UNDESTROYABLE &&
         kind != SquareTypes::THRIVING) {
         return;
     }
+    Square& square = EditSquare(cell);
     if (square.blockCount < square.block.size()) square.block[square.blockCount++] = kind;
     square.type = kind;
     Emit(BoardEvent{BoardEventKind::LayerAdded, 0, square.col, square.row, -1, -1, static_cast<int>(kind)});
     if (kind == SquareTypes::THRIVING && HasItem(cell)) {
-        Item& item = ItemAt(cell);
+        const Item& item = ItemAt(cell);
         Emit(BoardEvent{BoardEventKind::PieceDestroyed, item.id, square.col, square.row, -1, -1, item.COLOR});
-        item = Item{};
+        ClearItem(cell);
     }
 }
 

@@ -34,7 +34,7 @@ SwapResult BoardController::Switching(int col, int row, MoveDirection direction)
 
     result.started = true;
     board.dragBlocked = true;
-    std::swap(board.ItemAt(from), board.ItemAt(to));
+    board.SwapItems(from, to);
     const Matching matching(board);
     const int h = matching.CountMatchesAround(to);
     const int n = matching.CountMatchesAround(from);
@@ -51,7 +51,7 @@ SwapResult BoardController::Switching(int col, int row, MoveDirection direction)
     const Square& a = board.SquareAt(from);
     const Square& b = board.SquareAt(to);
     if (refused) {
-        std::swap(board.ItemAt(from), board.ItemAt(to));
+        board.SwapItems(from, to);
         board.Emit(BoardEvent{BoardEventKind::PieceSwapped, board.ItemAt(from).id, a.col, a.row, b.col, b.row, 0});
         board.dragBlocked = false;
         return result;

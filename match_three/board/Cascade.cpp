@@ -9,8 +9,8 @@
 
 namespace match_three {
 
-int Cascade::DestroyCombines(int combo, const Matching::Planes* planes) {
-    const std::vector<const Combine*>& combined = combineManager.GetCombine(board, planes);
+int Cascade::DestroyCombines(int combo) {
+    const std::vector<const Combine*>& combined = combineManager.GetCombine(board);
     if (combined.empty()) return 0;
     const int firstColor = board.ColorAt(combined.front()->items.front());
     // The "click" group rises with the combo, up to its seventh clip; -1 asks
@@ -41,35 +41,52 @@ int Cascade::DestroyCombines(int combo, const Matching::Planes* planes) {
 // column is 20 squares high); one with holes or obstacles takes the passes,
 // stopping early once a pass moves nothing there.
 void Cascade::Fall(uint32_t columns) {
+    if (board.maxCols <= 32) {
+        // Only the columns asked for, from the left.
+        for (uint32_t rest = columns & ((board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u); rest != 0;
+             rest &= rest - 1) {
+            FallColumn(__builtin_ctz(rest));
+        }
+        return;
+    }
     for (int col = 0; col < board.maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
-        if (col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col)) {
-            // Pieces below the lowest gap stay where they are.
-            int row = board.maxRows - 1;
-            int cell = board.Index(col, row);
-            while (row >= 0 && board.HasItem(cell)) {
-                --row;
-                cell -= board.maxCols;
-            }
-            int free = row;
-            for (; row >= 0; --row, cell -= board.maxCols) {
-                if (!board.HasItem(cell)) continue;
-                if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
-                --free;
-            }
-            continue;
+        FallColumn(col);
+    }
+}
+
+void Cascade::FallColumn(int col) {
+    const bool plain = col < 32 ? (plainColumns & (1u << col)) != 0 : IsPlainColumn(col);
+    if (plain && board.Cells() <= 64) {
+        board.CloseUpColumn(col);
+        return;
+    }
+    if (plain) {
+        // Pieces below the lowest gap stay where they are.
+        int row = board.maxRows - 1;
+        int cell = board.Index(col, row);
+        while (row >= 0 && board.HasItem(cell)) {
+            --row;
+            cell -= board.maxCols;
         }
-        for (int pass = 0; pass < kFallPasses; ++pass) {
-            bool moved = false;
-            for (int row = board.maxRows - 1; row >= 0; --row) {
-                const int cell = board.Index(col, row);
-                if (!board.HasItem(cell)) continue;
-                const int id = board.ItemAt(cell).id;
-                board.FallOut(cell);
-                moved |= board.ItemAt(cell).id != id;
-            }
-            if (!moved) break;
+        int free = row;
+        for (; row >= 0; --row, cell -= board.maxCols) {
+            if (!board.HasItem(cell)) continue;
+            if (row != free) board.MoveItem(cell, board.Index(col, free), BoardEventKind::PieceMoved);
+            --free;
         }
+        return;
+    }
+    for (int pass = 0; pass < kFallPasses; ++pass) {
+        bool moved = false;
+        for (int row = board.maxRows - 1; row >= 0; --row) {
+            const int cell = board.Index(col, row);
+            if (!board.HasItem(cell)) continue;
+            const int id = board.ItemAt(cell).id;
+            board.FallOut(cell);
+            moved |= board.ItemAt(cell).id != id;
+        }
+        if (!moved) break;
     }
 }
 
@@ -83,6 +100,8 @@ bool Cascade::IsPlainColumn(int col) const {
 
 void Cascade::CheckIngredient() {
     if (board.totalIngredientOnBoard <= 0) return;
+    // Small boards know at once whether an ingredient stands on a bottom square.
+    if (board.Cells() <= 64 && (board.IngredientCells() & board.Masks().bottom) == 0) return;
     for (int col = 0; col < board.maxCols; ++col) {
         // The column's lowest square that is not a hole (as GetBottomRow).
         int cell = board.Index(col, board.maxRows - 1);
@@ -134,37 +153,25 @@ CascadeResult Cascade::FallingDown() {
     // Falls and refills only change columns with an empty square: those with
     // one now, and those where pieces are destroyed or squares open up
     // (marked as they happen).
-    // The colour planes of the board, kept up to date column by column and
-    // read by each step's combines; built in the same sweep.
-    Matching::Planes planes;
-    planes.valid = board.Cells() <= 64;
     plainColumns = 0;
     uint32_t gapColumns = board.maxCols > 32 ? ~0u : 0u;
     bool thriving = false;
-    if (planes.valid && board.maxCols <= 32) {
-        // Small boards in memory order, each square to its column's bit.
-        uint32_t closed = 0;
-        for (int cell = 0; cell < board.Cells(); ++cell) {
-            const Square& square = board.SquareAt(cell);
-            const Item& item = board.ItemAt(cell);
-            const uint32_t bit = 1u << board.ColOf(cell);
-            closed |= square.IsClosed() ? bit : 0u;
-            thriving |= square.type == SquareTypes::THRIVING;
-            gapColumns |= item.Exists() ? 0u : bit;
-            Matching::AddPiece(item, cell, planes);
-        }
-        plainColumns = ~closed & ((board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u);
+    const bool small = board.Cells() <= 64;
+    if (small && board.maxCols <= 32) {
+        const Board::SquareMasks& masks = board.Masks();
+        const uint32_t everyColumn = (board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u;
+        plainColumns = ~board.ColumnsOf(masks.closed) & everyColumn;
+        gapColumns = board.ColumnsOf(board.AllCells() & ~board.Occupied());
+        thriving = masks.thriving != 0;
     }
-    for (int col = 0; !(planes.valid && board.maxCols <= 32) && col < board.maxCols; ++col) {
+    for (int col = 0; !(small && board.maxCols <= 32) && col < board.maxCols; ++col) {
         bool plain = true;
         bool empty = false;
         for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
             const Square& square = board.SquareAt(cell);
-            const Item& item = board.ItemAt(cell);
             plain &= !square.IsClosed();
             thriving |= square.type == SquareTypes::THRIVING;
-            empty |= !item.Exists();
-            if (planes.valid) Matching::AddPiece(item, cell, planes);
+            empty |= !board.HasItem(cell);
         }
         if (plain && col < 32) plainColumns |= 1u << col;
         if (empty && col < 32) gapColumns |= 1u << col;
@@ -179,7 +186,7 @@ CascadeResult Cascade::FallingDown() {
             engine::Log::Error("[LevelManager] cascade stopped after " + std::to_string(kMaxSteps) + " steps");
             break;
         }
-        const int destroyed = DestroyCombines(combo + 1, &planes);
+        const int destroyed = DestroyCombines(combo + 1);
         if (destroyed > 0) ++combo;
         result.destroyed += destroyed;
         for (const int cell : board.destroyAnyway) {
@@ -209,22 +216,29 @@ CascadeResult Cascade::FallingDown() {
         bool gap = false;
         // On small boards only this step's new pieces carry the flags (every
         // step clears them), so a refilled plain column needs no sweep.
-        const bool small = board.Cells() <= 64;
         const uint32_t look = small ? ~plainColumns : refilled | ~plainColumns;
         if (small) {
             for (uint64_t rest = board.newCells; rest != 0; rest &= rest - 1) {
-                Item& item = board.ItemAt(__builtin_ctzll(rest));
+                Item& item = board.itemsArray[static_cast<size_t>(__builtin_ctzll(rest))];
                 item.falling = false;
                 item.justCreatedItem = false;
             }
         }
-        for (int col = 0; col < board.maxCols; ++col) {
-            if (col < 32 && !(look & (1u << col))) continue;
+        const auto sweep = [&](int col) {
             for (int cell = col; cell < board.Cells(); cell += board.maxCols) {
-                Item& item = board.ItemAt(cell);
+                Item& item = board.itemsArray[static_cast<size_t>(cell)];
                 item.falling = false;
                 item.justCreatedItem = false;
                 gap |= item.id == 0 && board.SquareAt(cell).CanGoInto();
+            }
+        };
+        if (board.maxCols <= 32) {
+            const uint32_t everyColumn = (board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u;
+            for (uint32_t rest = look & everyColumn; rest != 0; rest &= rest - 1) sweep(__builtin_ctz(rest));
+        } else {
+            for (int col = 0; col < board.maxCols; ++col) {
+                if (col < 32 && !(look & (1u << col))) continue;
+                sweep(col);
             }
         }
         slid = false;
@@ -238,10 +252,7 @@ CascadeResult Cascade::FallingDown() {
             for (Item& item : board.itemsArray) item.falling = false;
         }
         if (!board.destroyAnyway.empty()) slid = true;
-        // Pieces changed only in the columns emptied this step and those the
-        // falls, refill and slides touched.
-        Matching::UpdatePlanes(board, planes, emptied | board.emptiedColumns);
-        const bool runs = planes.valid ? Matching::HasRun(board, planes) : matching.AnyRun();
+        const bool runs = small ? Matching::HasRun(board, board.ColorPlanes()) : matching.AnyRun();
         if (!runs && !slid) break;
         board.Wait(0.1f);
     }

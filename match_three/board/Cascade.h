@@ -40,7 +40,8 @@ public:
     void GrowThrivingBlock();
 
 private:
-    int DestroyCombines(int combo, const Matching::Planes* planes);
+    int DestroyCombines(int combo);
+    void FallColumn(int col);
 
     Board& board;
     Regeneration& regeneration;

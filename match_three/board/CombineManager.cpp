@@ -18,6 +18,25 @@ int CombineManager::NewCombine() {
 // candidates, row runs by row, column runs by column; a piece outside any
 // column run of three keeps a short column combine, which never merges (-1
 // in `dic`).
+// The length of the run of `plane` (a colour's plane, bits = cells) that
+// starts at `start` and goes right along the row or down the column.
+int CombineManager::RunLength(const Board& board, uint64_t plane, int start, bool columns) {
+    if (!columns) {
+        const uint64_t rest = ~(plane >> start);
+        const int length = rest == 0 ? 64 - start : __builtin_ctzll(rest);
+        return std::min(length, board.maxCols - board.ColOf(start));
+    }
+    // A bit steps a row down at a time and dies at the first gap: a fixed
+    // number of steps, no branch on the colours.
+    int length = 1;
+    uint64_t bit = uint64_t{1} << start;
+    for (int step = 1; step < board.maxRows; ++step) {
+        bit = board.maxCols < 64 ? (bit << board.maxCols) & plane : 0;
+        length += int{bit != 0};
+    }
+    return length;
+}
+
 void CombineManager::ScanRuns(const Board& board, bool columns, const Matching::Planes& planes) {
     const int cols = board.maxCols;
     const int rows = board.maxRows;
@@ -38,11 +57,15 @@ void CombineManager::ScanRuns(const Board& board, bool columns, const Matching::
                 first |= three & ~(three << cols);
             }
         }
-        for (; first != 0; first &= first - 1) starts.push_back(__builtin_ctzll(first));
-        if (columns) {
-            std::sort(starts.begin(), starts.end(), [&](int a, int b) {
-                return (a % cols) * rows + a / cols < (b % cols) * rows + b / cols;
-            });
+        if (!columns) {
+            for (; first != 0; first &= first - 1) starts.push_back(__builtin_ctzll(first));
+        } else {
+            // Column by column, each from the top.
+            for (int col = 0; first != 0 && col < cols; ++col) {
+                const uint64_t column = board.FirstColumn() << col;
+                for (uint64_t here = first & column; here != 0; here &= here - 1) starts.push_back(__builtin_ctzll(here));
+                first &= ~column;
+            }
         }
     } else {
         const int outer = columns ? cols : rows;
@@ -65,14 +88,16 @@ void CombineManager::ScanRuns(const Board& board, bool columns, const Matching::
         const int index = NewCombine();
         Combine& c = pool[static_cast<size_t>(index)];
         int at = start;
-        int position = columns ? start / cols : start % cols;
-        while (position < limit && color(at) == k) {
+        const int position = columns ? start / cols : start % cols;
+        const int length = planes.valid ? RunLength(board, planes.bits[k], start, columns) : [&] {
+            int n = 0;
+            for (int i = position; i < limit && color(start + n * step) == k; ++i) ++n;
+            return n;
+        }();
+        for (int i = 0; i < length; ++i, at += step) {
             c.items.push_back(at);
             if (columns) dic[static_cast<size_t>(at)] = index;
-            at += step;
-            ++position;
         }
-        const int length = static_cast<int>(c.items.size());
         c.hCount = columns ? 1 : length;
         c.vCount = columns ? length : 1;
         tempCombines.push_back(index);
@@ -88,15 +113,20 @@ void CombineManager::SetNextItemType(Board& board, const Combine& combine) {
     }
 }
 
-const std::vector<const Combine*>& CombineManager::GetCombine(Board& board, const Matching::Planes* given) {
+const std::vector<const Combine*>& CombineManager::GetCombine(Board& board) {
     combines.clear();
-    Matching::Planes own;
-    if (given == nullptr) Matching::BuildPlanes(board, false, own);
-    const Matching::Planes& planes = given != nullptr ? *given : own;
+    const Matching::Planes& planes = board.ColorPlanes();
     if (planes.valid && !Matching::HasRun(board, planes)) return combines;
     tempCombines.clear();
+    // Only the cells of the last call's combines were written.
+    if (dic.size() == static_cast<size_t>(board.Cells())) {
+        for (int c = 0; c < poolUsed; ++c) {
+            for (const int cell : pool[static_cast<size_t>(c)].items) dic[static_cast<size_t>(cell)] = -1;
+        }
+    } else {
+        dic.assign(static_cast<size_t>(board.Cells()), -1);
+    }
     poolUsed = 0;
-    dic.assign(static_cast<size_t>(board.Cells()), -1);
     ScanRuns(board, false, planes);
     ScanRuns(board, true, planes);
     if (tempCombines.empty()) return combines;

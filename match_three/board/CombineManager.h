@@ -22,12 +22,12 @@ public:
     // were merged), then the unmerged runs in scan order: row runs by row,
     // then column runs by column. Applies the five-piece rule to `board`.
     // The returned list points into storage the next call reuses.
-    // `planes`: the board's colour planes when the caller just built them.
-    const std::vector<const Combine*>& GetCombine(Board& board, const Matching::Planes* planes = nullptr);
+    const std::vector<const Combine*>& GetCombine(Board& board);
 
 private:
     int NewCombine();
     void ScanRuns(const Board& board, bool columns, const Matching::Planes& planes);
+    static int RunLength(const Board& board, uint64_t plane, int start, bool columns);
     void SetNextItemType(Board& board, const Combine& combine);
 
     std::vector<Combine> pool;     // every combine made by this call

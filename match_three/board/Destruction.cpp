@@ -13,7 +13,7 @@ void Board::DestroyItem(int cell, bool showScore) {
     if (!HasItem(cell)) return;  // already destroyed in this step
     const Item piece = ItemAt(cell);
     const Square& square = SquareAt(cell);
-    ItemAt(cell) = Item{};
+    ClearItem(cell);
     MarkEmptied(cell);
     Emit(BoardEvent{BoardEventKind::PieceDestroyed, piece.id, square.col, square.row, -1, -1, piece.COLOR});
     if (piece.timeBonus && status == GameState::Playing) Limit += 5;
@@ -23,13 +23,18 @@ void Board::DestroyItem(int cell, bool showScore) {
         m3Coins += 1.0;
         Emit(BoardEvent{BoardEventKind::CoinGained, piece.id, square.col, square.row, -1, -1, 1});
     }
+    // A square without layers on a board without obstacles to knock off
+    // leaves DestroyBlock nothing to do (most pieces of most levels).
+    if (square.blockCount == 0 && Cells() <= 64 && Masks().destroyable == 0) return;
     DestroyBlock(cell);
 }
 
 void Board::DestroyBlock(int cell) {
-    Square& square = SquareAt(cell);
+    const Square& square = SquareAt(cell);
     if (square.type == SquareTypes::UNDESTROYABLE) return;
-    if (!square.IsHaveDestroybleObstacle()) {
+    // A board without obstacles to knock off (the mask tells at once) has
+    // nothing to hit around the square.
+    if (!square.IsHaveDestroybleObstacle() && (Cells() > 64 || Masks().destroyable != 0)) {
         std::array<int, 4> around{};
         const int count = GetAllNeghbors(cell, around);
         for (int i = 0; i < count; ++i) {
@@ -53,8 +58,9 @@ void Board::DestroyBlock(int cell) {
     }
     // The layer comes off the model at once (the scene lets it fly off for
     // 1.5 s), so a second hit meanwhile strikes the next layer, not this one again.
-    const SquareTypes layer = square.block[--square.blockCount];
-    square.type = square.blockCount > 0 ? SquareTypes::BLOCK : SquareTypes::EMPTY;
+    Square& hit = EditSquare(cell);
+    const SquareTypes layer = hit.block[--hit.blockCount];
+    hit.type = hit.blockCount > 0 ? SquareTypes::BLOCK : SquareTypes::EMPTY;
     // An obstacle knocked off leaves an empty square that pieces fall into.
     MarkEmptied(cell);
     Emit(BoardEvent{BoardEventKind::LayerRemoved, 0, square.col, square.row, -1, -1, static_cast<int>(layer)});

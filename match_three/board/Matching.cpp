@@ -52,10 +52,41 @@ CellList Matching::FindMatchesAround(int cell, FindSeparating direction, int mat
     return table;
 }
 
+namespace {
+
+// The length of the run of set bits through bit `at` (which is set), for
+// lines shorter than 64.
+int RunThrough(uint64_t line, int at) {
+    const int up = __builtin_ctzll(~(line >> at));
+    const int down = __builtin_clzll(~(line << (63 - at)));
+    return up + down - 1;
+}
+
+}  // namespace
+
 int Matching::CountMatchesAround(int cell) const {
     if (!board.HasItem(cell)) return 0;
     const Item& start = board.ItemAt(cell);
     const int color = start.COLOR;
+    const Planes& planes = board.ColorPlanes();
+    if (planes.valid && !board.onlyFalling && !start.IsIngredient() && static_cast<unsigned>(color) < static_cast<unsigned>(Board::kPieceLooks) &&
+        board.maxCols < 64 && board.maxRows < 64) {
+        // The same from the colour's plane: up and down the column a bit
+        // steps a row at a time and dies at the first gap (a fixed number
+        // of steps, no branch on the colours); the row already is a line.
+        const uint64_t p = planes.bits[color];
+        const int col = board.ColOf(cell), row = board.RowOf(cell);
+        int vertical = 1;
+        uint64_t up = uint64_t{1} << cell, down = up;
+        for (int step = 1; step < board.maxRows; ++step) {
+            up = (up >> board.maxCols) & p;
+            down = (down << board.maxCols) & p;
+            vertical += int{up != 0} + int{down != 0};
+        }
+        if (vertical >= 3) return vertical;
+        const int horizontal = RunThrough((p >> (row * board.maxCols)) & ((uint64_t{1} << board.maxCols) - 1), col);
+        return horizontal >= 3 ? horizontal : 0;
+    }
     const auto joins = [&](int at) {
         if (at < 0 || !board.HasItem(at)) return false;
         const Item& item = board.ItemAt(at);
@@ -82,6 +113,8 @@ std::vector<CellList> Matching::GetMatches(FindSeparating direction, int matches
         for (int row = 0; row < board.maxRows; ++row) {
             const int cell = board.Index(col, row);
             if (!board.HasItem(cell) || counted[static_cast<size_t>(cell)]) continue;
+            // Counting only new pieces, an old one starts no run and marks nothing.
+            if (board.onlyFalling && !board.ItemAt(cell).justCreatedItem) continue;
             CellList run = FindMatchesAround(cell, direction, matches, &counted);
             if (static_cast<int>(run.size()) >= matches) found.push_back(std::move(run));
         }
@@ -121,31 +154,15 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uin
 }
 
 bool Matching::HasRunAmongNew(const Board& board, uint64_t cells) {
-    Planes planes;
-    planes.valid = true;
-    for (; cells != 0; cells &= cells - 1) {
-        const int cell = __builtin_ctzll(cells);
-        AddCell(board.ItemAt(cell), true, cell, planes);
-    }
-    return HasRun(board, planes);
-}
-
-void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns) {
-    if (!planes.valid || board.maxCols > 32) {
-        BuildPlanes(board, false, planes);
-        return;
-    }
-    // The cells of column 0, shifted to each changed column.
-    uint64_t firstColumn = 0;
-    for (int cell = 0; cell < board.Cells(); cell += board.maxCols) firstColumn |= uint64_t{1} << cell;
-    uint64_t changed = 0;
-    const uint32_t everyColumn = board.maxCols >= 32 ? ~0u : (1u << board.maxCols) - 1u;
-    for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) changed |= firstColumn << __builtin_ctz(rest);
-    for (uint64_t& p : planes.bits) p &= ~changed;
-    for (uint64_t rest = changed; rest != 0; rest &= rest - 1) {
+    // The board's planes hold every normal piece; only the new ones count.
+    uint64_t fresh = 0;
+    for (uint64_t rest = cells; rest != 0; rest &= rest - 1) {
         const int cell = __builtin_ctzll(rest);
-        AddCell(board.ItemAt(cell), false, cell, planes);
+        fresh |= uint64_t{board.ItemAt(cell).justCreatedItem} << cell;
     }
+    Planes planes = board.ColorPlanes();
+    for (uint64_t& p : planes.bits) p &= fresh;
+    return HasRun(board, planes);
 }
 
 // A run is a bit with its two right neighbours (in the same row) or its two
@@ -153,11 +170,13 @@ void Matching::UpdatePlanes(const Board& board, Planes& planes, uint32_t columns
 bool Matching::HasRun(const Board& board, const Planes& planes) {
     const uint64_t rowStarts = board.RowRunStarts();
     const int down = board.maxCols, down2 = 2 * board.maxCols;
-    for (const uint64_t p : planes.bits) {
-        if ((p & (p >> 1) & (p >> 2) & rowStarts) != 0) return true;
-        if (down2 < 64 && (p & (p >> down) & (p >> down2)) != 0) return true;
+    // Every plane at once, without a branch per plane.
+    uint64_t runs = 0;
+    for (const uint64_t p : planes.bits) runs |= p & (p >> 1) & (p >> 2) & rowStarts;
+    if (down2 < 64) {
+        for (const uint64_t p : planes.bits) runs |= p & (p >> down) & (p >> down2);
     }
-    return false;
+    return runs != 0;
 }
 
 bool Matching::HasRun(const Board& board, bool onlyNew, uint32_t columns) {
@@ -165,7 +184,13 @@ bool Matching::HasRun(const Board& board, bool onlyNew, uint32_t columns) {
     const int rows = board.maxRows;
     if (board.Cells() <= 64) {
         Planes planes;
-        BuildPlanes(board, onlyNew, planes, columns);
+        if (onlyNew) {
+            BuildPlanes(board, onlyNew, planes, columns);
+        } else {
+            planes = board.ColorPlanes();
+            const uint64_t cells = board.maxCols <= 32 ? board.CellsOf(columns) : ~uint64_t{0};
+            for (uint64_t& p : planes.bits) p &= cells;
+        }
         return HasRun(board, planes);
     }
     const auto key = [&](int cell) {

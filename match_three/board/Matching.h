@@ -39,11 +39,9 @@ public:
     static bool HasRun(const Board& board, bool onlyNew, uint32_t columns = ~0u);
 
     // One bit plane per colour (bit = cell) of the normal pieces, for boards
-    // of up to 64 squares; `valid` is false on larger boards.
-    struct Planes {
-        uint64_t bits[Board::kPieceLooks] = {};
-        bool valid = false;
-    };
+    // of up to 64 squares; `valid` is false on larger boards. The board keeps
+    // its own (Board::ColorPlanes); these are for other selections of pieces.
+    using Planes = Board::Planes;
     // Adds the piece at `cell` (of a board of up to 64 squares) when it
     // counts. Without branches (which piece counts is close to random on a
     // fresh board): a cell that does not count lands in plane 0 as a zero bit.
@@ -59,8 +57,6 @@ public:
     // Whether the new pieces among `cells` (bit = cell, boards of up to 64
     // squares) make a run of their own.
     static bool HasRunAmongNew(const Board& board, uint64_t cells);
-    // Brings valid planes up to date after pieces changed only in `columns`.
-    static void UpdatePlanes(const Board& board, Planes& planes, uint32_t columns);
 
 private:
     bool Joins(int cell, int color, const CellList& table) const;

@@ -99,10 +99,10 @@ bool TryMiddle(const Board& board, int t, int color, Hint& hint) {
 
 // `lines` (bit p = pattern p) leaves out line patterns known not to fit.
 bool TryAt(const Board& board, int t, int color, Hint& hint, uint32_t lines = ~0u) {
-    for (size_t p = 0; p < kLinePatterns.size(); ++p) {
-        if (!((lines >> p) & 1u)) continue;
-        if (TryLine(board, t, color, kLinePatterns[p], hint)) {
-            hint.pattern = static_cast<int>(p) + 1;
+    for (uint32_t rest = lines & ((1u << kLinePatterns.size()) - 1u); rest != 0; rest &= rest - 1) {
+        const int p = __builtin_ctz(rest);
+        if (TryLine(board, t, color, kLinePatterns[static_cast<size_t>(p)], hint)) {
+            hint.pattern = p + 1;
             return true;
         }
     }
@@ -120,32 +120,133 @@ Hint Found(Hint hint, int color, int t) {
     return hint;
 }
 
+// Boards of up to 64 squares, from the board's own masks: bit = cell, so a
+// neighbour in the row is a shift by one, in the column a shift by maxCols.
+// A shift off the top or bottom row leaves the board's bits; only a wrap
+// into the next row needs the column mask.
+class CellBits {
+public:
+    explicit CellBits(const Board& board)
+        : board(board), columnOk(board.ColumnOk()), planes(board.ColorPlanes()) {
+        const Board::SquareMasks& masks = board.Masks();
+        targets = board.Occupied() & ~masks.wire & masks.open;
+        notWire = ~masks.wire;
+        down = board.maxCols < 64 ? board.maxCols : 0;
+        down2 = 2 * board.maxCols < 64 ? 2 * board.maxCols : 0;
+    }
+
+    // For one colour, the targets t whose square t + (dc, dr) holds a piece
+    // of it (a: any, m: one that may move).
+    struct Around {
+        uint64_t l1, l2, r1, r2, u1, u2, d1, d2;
+        uint64_t mLeft, mRight, mAbove, mBelow;
+    };
+    Around Of(int color) const {
+        const uint64_t a = planes.bits[color], m = a & notWire;
+        Around n{};
+        n.l1 = (a << 1) & columnOk[1];
+        n.l2 = (a << 2) & columnOk[0];
+        n.r1 = (a >> 1) & columnOk[3];
+        n.r2 = (a >> 2) & columnOk[4];
+        n.u1 = Up(a, down);
+        n.u2 = Up(a, down2);
+        n.d1 = Down(a, down);
+        n.d2 = Down(a, down2);
+        n.mLeft = (m << 1) & columnOk[1];
+        n.mRight = (m >> 1) & columnOk[3];
+        n.mAbove = Up(m, down);
+        n.mBelow = Down(m, down);
+        return n;
+    }
+
+    uint64_t Candidates(const Around& n) const {
+        const uint64_t leftPair = n.l1 & n.l2, rightPair = n.r1 & n.r2, upPair = n.u1 & n.u2,
+                       downPair = n.d1 & n.d2;
+        // The twelve line patterns, by their moving piece.
+        uint64_t found = (n.mBelow | n.mAbove) & (leftPair | rightPair);
+        found |= (n.mRight | n.mLeft) & (upPair | downPair);
+        found |= n.mLeft & rightPair;
+        found |= n.mRight & leftPair;
+        found |= n.mAbove & downPair;
+        found |= n.mBelow & upPair;
+        // The middle pattern: exactly three neighbours, the odd one moving.
+        found |= n.d1 & n.u1 & n.l1 & ~n.r1 & n.mLeft;
+        found |= n.d1 & n.u1 & n.r1 & ~n.l1 & n.mRight;
+        found |= n.d1 & n.l1 & n.r1 & ~n.u1 & n.mBelow;
+        found |= n.u1 & n.l1 & n.r1 & ~n.d1 & n.mAbove;
+        return found & targets;
+    }
+
+    // The line patterns (bit p = kLinePatterns[p]) whose three pieces are
+    // in place around `cell`; a pattern left out cannot fit there.
+    static uint32_t LinesAt(const Around& n, int cell) {
+        const uint64_t leftPair = n.l1 & n.l2, rightPair = n.r1 & n.r2, upPair = n.u1 & n.u2,
+                       downPair = n.d1 & n.d2;
+        // In the order of kLinePatterns: the moving piece, then the other two.
+        const uint64_t fit[12] = {n.mBelow & leftPair,  n.mAbove & leftPair, n.mBelow & rightPair,
+                                  n.mAbove & rightPair, n.mRight & upPair,   n.mRight & downPair,
+                                  n.mLeft & upPair,     n.mLeft & downPair,  n.mLeft & rightPair,
+                                  n.mRight & leftPair,  n.mAbove & downPair, n.mBelow & upPair};
+        uint32_t lines = 0;
+        for (int p = 0; p < 12; ++p) lines |= static_cast<uint32_t>((fit[p] >> cell) & 1u) << p;
+        return lines;
+    }
+
+    // The first cell of `cells` in search order: columns from the left, each from the top.
+    int First(uint64_t cells) const {
+        for (int col = 0;; ++col) {
+            const uint64_t here = cells & (board.FirstColumn() << col);
+            if (here != 0) return __builtin_ctzll(here);
+        }
+    }
+
+private:
+    // A shift by 0 stands for one off the board (a column of 64 or more).
+    static uint64_t Up(uint64_t set, int shift) { return shift != 0 ? set << shift : 0; }
+    static uint64_t Down(uint64_t set, int shift) { return shift != 0 ? set >> shift : 0; }
+
+    const Board& board;
+    const std::array<uint64_t, 5>& columnOk;
+    const Board::Planes& planes;
+    uint64_t targets = 0;
+    uint64_t notWire = 0;
+    int down = 0;
+    int down2 = 0;
+};
+
+Hint SearchByCell(const Board& board) {
+    const CellBits bits(board);
+    for (int color = 0; color < Board::kPieceLooks; ++color) {
+        if (board.ColorPlanes().bits[color] == 0) continue;
+        const CellBits::Around around = bits.Of(color);
+        const uint64_t candidates = bits.Candidates(around);
+        if (candidates == 0) continue;
+        // The first candidate in search order; which pattern it was is read there.
+        const int t = bits.First(candidates);
+        Hint hint;
+        if (TryAt(board, t, color, hint, CellBits::LinesAt(around, t))) return Found(hint, color, t);
+    }
+    return Hint{};
+}
+
 __extension__ typedef unsigned __int128 Wide;
 
-// Cells as bits in search order: bit = col * rows + row. `Bits` is a 64-bit
-// word for boards of up to 64 squares, 128 bits above.
+// Boards of up to 128 squares, cells as bits in search order: bit = col * rows + row.
 template <typename Bits>
 class BitBoard {
 public:
     explicit BitBoard(const Board& board) : board(board), rows(board.maxRows) {
         const int cols = board.maxCols;
         const Bits one = 1;
-        if constexpr (sizeof(Bits) == 8) {
-            for (int d = 0; d < 5; ++d) {
-                rowOk[d] = board.SearchRowOk()[static_cast<size_t>(d)];
-                colOk[d] = board.SearchColOk()[static_cast<size_t>(d)];
-            }
-        } else {
-            const Bits column = (one << rows) - 1;
-            for (int d = -2; d <= 2; ++d) {
-                // Rows r with r + d on the board, in every column.
-                const int low = d < 0 ? -d : 0, high = d > 0 ? rows - d : rows;
-                Bits inColumn = 0;
-                for (int r = low; r < high; ++r) inColumn |= one << r;
-                for (int col = 0; col < cols; ++col) {
-                    rowOk[d + 2] |= inColumn << (col * rows);
-                    if (col + d >= 0 && col + d < cols) colOk[d + 2] |= column << (col * rows);
-                }
+        const Bits column = (one << rows) - 1;
+        for (int d = -2; d <= 2; ++d) {
+            // Rows r with r + d on the board, in every column.
+            const int low = d < 0 ? -d : 0, high = d > 0 ? rows - d : rows;
+            Bits inColumn = 0;
+            for (int r = low; r < high; ++r) inColumn |= one << r;
+            for (int col = 0; col < cols; ++col) {
+                rowOk[d + 2] |= inColumn << (col * rows);
+                if (col + d >= 0 && col + d < cols) colOk[d + 2] |= column << (col * rows);
             }
         }
         // Without branches: what does not count lands in plane 0 as a zero bit.
@@ -275,7 +376,7 @@ Hint MoveSearch::Reference(const Board& board) {
 }
 
 Hint MoveSearch::CheckPossibleCombines(const Board& board) {
-    if (board.Cells() <= 64) return Search<uint64_t>(board);
+    if (board.Cells() <= 64) return SearchByCell(board);
     if (board.Cells() <= 128) return Search<Wide>(board);
     return Reference(board);
 }

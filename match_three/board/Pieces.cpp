@@ -6,6 +6,27 @@
 
 namespace match_three {
 
+namespace {
+
+// For each set of colours (bit = colour) its size and its k-th member from
+// the lowest (a table: the build targets processors without a bit count).
+struct OpenColors {
+    int8_t count[1 << Board::kPieceLooks] = {};
+    int8_t nth[1 << Board::kPieceLooks][Board::kPieceLooks] = {};
+    constexpr OpenColors() {
+        for (int set = 0; set < (1 << Board::kPieceLooks); ++set) {
+            int k = 0;
+            for (int color = 0; color < Board::kPieceLooks; ++color) {
+                if ((set >> color) & 1) nth[set][k++] = static_cast<int8_t>(color);
+            }
+            count[set] = static_cast<int8_t>(k);
+        }
+    }
+};
+constexpr OpenColors kOpenColor;
+
+}  // namespace
+
 void Board::GenerateNewItems(bool falling) { GenerateNewItems(falling, ~0u); }
 
 void Board::GenerateNewItems(bool falling, uint32_t columns) {
@@ -20,12 +41,27 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         GenItem(cell, falling, fixed);
         if (cell < 64) newCells |= uint64_t{1} << cell;
     };
+    // IsHaveSolidAbove for a whole column at once: the rows from the first
+    // filled square down are shadowed. A new piece changes no square and
+    // fills only its own, so the open empty squares above the shadow are
+    // gathered first, then filled column by column, each from the bottom.
+    if (Cells() <= 64 && maxCols <= 32) {
+        const SquareMasks& masks = Masks();
+        const uint64_t open = ~masks.closed & ~occupied & (falling ? ~masks.shadowed : ~uint64_t{0});
+        const uint32_t everyColumn = (maxCols == 32 ? 0u : (1u << maxCols)) - 1u;
+        for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) {
+            const int col = __builtin_ctz(rest);
+            for (uint64_t here = open & (firstColumn << col); here != 0;) {
+                const int cell = 63 - __builtin_clzll(here);
+                here &= ~(uint64_t{1} << cell);
+                fill(col, RowOf(cell));
+            }
+        }
+        if (!falling) hasSetPresetColors = true;
+        return;
+    }
     for (int col = 0; col < maxCols; ++col) {
         if (col < 32 && !(columns & (1u << col))) continue;
-        // IsHaveSolidAbove for the whole column at once: the rows from the
-        // first filled square down are shadowed. A new piece changes no
-        // square and fills only its own, so the open empty rows above the
-        // shadow are gathered in one sweep, then filled from the bottom.
         if (maxRows <= 64) {
             uint64_t open = 0;
             for (int row = 0; row < maxRows; ++row) {
@@ -55,13 +91,16 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
 
 int Board::GenItem(int cell, bool falling, int fixedColor) {
     if (SquareAt(cell).IsNone()) return 0;
-    Item& item = ItemAt(cell);
-    item = Item{};
-    item.id = nextItemId++;
-    item.justCreatedItem = falling;
-    item.falling = falling;
+    Item fresh;
+    fresh.id = nextItemId++;
+    fresh.justCreatedItem = falling;
+    fresh.falling = falling;
+    // GenColor ends with a masked write of the piece; until then it has no colour.
+    Unmask(cell);
+    itemsArray[static_cast<size_t>(cell)] = fresh;
     GenColor(cell, kNoColor, false, fixedColor);
-    if (limitType == LIMIT::TIME && !item.IsIngredient() && random.Range(0, 28) == 1) item.timeBonus = true;
+    const Item& item = ItemAt(cell);
+    if (limitType == LIMIT::TIME && !item.IsIngredient() && random.Range(0, 28) == 1) SetTimeBonus(cell, true);
     const Square& square = SquareAt(cell);
     BoardEvent e{BoardEventKind::PieceCreated, item.id, square.col, square.row, -1, -1, item.COLOR};
     e.falling = falling;
@@ -72,42 +111,52 @@ int Board::GenItem(int cell, bool falling, int fixedColor) {
 void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
     const Square& square = SquareAt(cell);
     uint32_t blocked = 0;
-    const auto block = [&](int neighbour, bool open) {
-        if (neighbour < 0 || !HasItem(neighbour) || !open) return;
-        const int color = ItemAt(neighbour).COLOR;
-        if (color >= 0 && color < 32) blocked |= 1u << color;
+    // Without branches (the neighbours' colours are close to random): an
+    // edge reads the square itself and counts for nothing.
+    const auto block = [&](int neighbour, bool considered, bool into) {
+        const int at = neighbour >= 0 ? neighbour : cell;
+        const Square& next = SquareAt(at);
+        const unsigned color = static_cast<unsigned>(ItemAt(at).COLOR);
+        const bool open = into ? next.CanGoInto() : next.CanGoOut();
+        const bool has = ItemAt(at).id != 0;
+        const bool counts = considered & (neighbour >= 0) & has & open & (color < 32u);
+        blocked |= static_cast<uint32_t>(counts) << (color & 31u);
     };
-    if (square.col >= 2) {
-        const int left = GetNeighborLeft(cell);
-        block(left, left >= 0 && SquareAt(left).CanGoInto());
-    }
-    if (square.col < maxCols - 1) {
-        const int right = GetNeighborRight(cell);
-        block(right, right >= 0 && SquareAt(right).CanGoOut());
-    }
-    const int below = GetNeighborBottom(cell);
-    block(below, below >= 0 && SquareAt(below).CanGoOut());
+    block(GetNeighborLeft(cell), square.col >= 2, true);
+    block(GetNeighborRight(cell), square.col < maxCols - 1, false);
+    block(GetNeighborBottom(cell), true, false);
 
-    int allowed[32];
-    int count = 0;
-    // Without branches: which colours are open is close to random.
-    for (int i = 0; i < colorLimit; ++i) {
-        allowed[count] = i;
-        count += static_cast<int>((i != excluded) & !((blocked >> i) & 1u));
+    // The open colours as bits; the draw takes the k-th of them from the lowest.
+    int color = 0;
+    if (colorLimit >= 0 && colorLimit <= kPieceLooks) {
+        uint32_t open = ((1u << colorLimit) - 1u) & ~blocked;
+        if (excluded >= 0 && excluded < 32) open &= ~(1u << excluded);
+        const int count = kOpenColor.count[open];
+        color = count > 0 ? kOpenColor.nth[open][random.Range(0, count)] : random.Range(0, colorLimit);
+    } else {
+        // Only a limit set by hand passes the six looks.
+        int allowed[32];
+        int count = 0;
+        for (int i = 0; i < colorLimit && i < 32; ++i) {
+            allowed[count] = i;
+            count += static_cast<int>((i != excluded) & !((blocked >> i) & 1u));
+        }
+        color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
     }
-    int color = count > 0 ? allowed[random.Range(0, count)] : random.Range(0, colorLimit);
     if (color == excluded) color = excluded % kPieceLooks;
     if (fixedColor >= 0) color = fixedColor;
 
-    Item& item = ItemAt(cell);
     const Ingredients kind = ingrTarget[0];
     if (target == Target::INGREDIENT && (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
         willSpawnIngredient && totalIngredientOnBoard < maxIngredientOnBoard && square.row + 1 < maxRows &&
         !onlyNormal) {
         willSpawnIngredient = false;
-        item.currentType = ItemsTypes::INGREDIENT;
-        item.COLOR = static_cast<int>(kind) + kIngredientColorBase;
-        item.timeBonus = false;
+        Item ingredient = ItemAt(cell);
+        ingredient.currentType = ItemsTypes::INGREDIENT;
+        ingredient.COLOR = static_cast<int>(kind) + kIngredientColorBase;
+        ingredient.timeBonus = false;
+        PlaceItem(cell, ingredient);
+        const Item& item = ItemAt(cell);
         tilesMatchProgress = 0;
         ++totalIngredientOnBoard;
         engine::Log::Warning("[LevelManager] GG ingredient created at col " + std::to_string(square.col));
@@ -115,19 +164,59 @@ void Board::GenColor(int cell, int excluded, bool onlyNormal, int fixedColor) {
         return;
     }
     // The colour is read back from the look, so merged looks read as one colour.
-    item.COLOR = (mode == Match3Mode::Drop && color == 5) ? 4 : color;
+    SetItemColor(cell, (mode == Match3Mode::Drop && color == 5) ? 4 : color);
 }
 
 void Board::MoveItem(int from, int to, BoardEventKind how) {
-    Item& moved = ItemAt(to);
-    moved = ItemAt(from);
-    ItemAt(from) = Item{};
+    MovePiece(from, to);
     MarkEmptied(from);
     MarkEmptied(to);
     if (recordEvents) {
         const Square& a = SquareAt(from);
         const Square& b = SquareAt(to);
-        events.push_back(BoardEvent{how, moved.id, a.col, a.row, b.col, b.row});
+        events.push_back(BoardEvent{how, ItemAt(to).id, a.col, a.row, b.col, b.row});
+    }
+}
+
+void Board::MovePiece(int from, int to) {
+    Item& moved = itemsArray[static_cast<size_t>(to)];
+    Item& source = itemsArray[static_cast<size_t>(from)];
+    if (planes.valid) {
+        // Pieces move into empty squares; anything else is cleared first.
+        if ((occupied >> to) & 1u) Unmask(to);
+        // The piece keeps its colour: only its own plane changes.
+        const unsigned color = static_cast<unsigned>(source.COLOR);
+        const bool has = source.id != 0;
+        const bool ingredient = has & (source.currentType == ItemsTypes::INGREDIENT);
+        const bool counts = has & !ingredient & (color < static_cast<unsigned>(kPieceLooks));
+        const uint64_t fromBit = ~(uint64_t{1} << from);
+        uint64_t& plane = planes.bits[counts ? color : 0u];
+        plane = (plane & fromBit) | (static_cast<uint64_t>(counts) << to);
+        occupied = (occupied & fromBit) | (static_cast<uint64_t>(has) << to);
+        ingredientCells = (ingredientCells & fromBit) | (static_cast<uint64_t>(ingredient) << to);
+    }
+    moved = source;
+    source = Item{};
+}
+
+// The pieces above the lowest gap, from the bottom up, each into the next
+// free square. Moves go downward only, so the mask above holds while they run.
+// The column is not marked as changed: the refill that follows fills it
+// (no square of it is closed), so nothing can fall there next.
+void Board::CloseUpColumn(int col) {
+    const uint64_t column = firstColumn << col;
+    const uint64_t before = occupied;
+    const uint64_t gaps = column & ~before;
+    if (gaps == 0) return;
+    int free = 63 - __builtin_clzll(gaps);
+    for (uint64_t pieces = before & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
+        const int cell = 63 - __builtin_clzll(pieces);
+        pieces &= ~(uint64_t{1} << cell);
+        MovePiece(cell, free);
+        if (recordEvents) {
+            events.push_back(BoardEvent{BoardEventKind::PieceMoved, ItemAt(free).id, col, RowOf(cell), col, RowOf(free)});
+        }
+        free -= maxCols;
     }
 }
 
@@ -155,7 +244,7 @@ bool Board::GetNearEmptySquares(int cell) {
         const int downRight = GetSquare(from.col + 1, from.row + 1, true);
         if (SquareAt(downRight).CanGoInto() && !HasItem(downRight) && !ItemAt(cell).falling) {
             MoveItem(cell, downRight, BoardEventKind::PieceSlid);
-            ItemAt(downRight).falling = true;
+            SetFalling(downRight, true);
             cell = downRight;
             moved = true;
         }
@@ -165,7 +254,7 @@ bool Board::GetNearEmptySquares(int cell) {
         const int downLeft = GetSquare(now.col - 1, now.row + 1, true);
         if (SquareAt(downLeft).CanGoInto() && !HasItem(downLeft) && !ItemAt(cell).falling) {
             MoveItem(cell, downLeft, BoardEventKind::PieceSlid);
-            ItemAt(downLeft).falling = true;
+            SetFalling(downLeft, true);
             return true;
         }
     }

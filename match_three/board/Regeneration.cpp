@@ -20,7 +20,7 @@ void Regeneration::DestroyItems(bool withoutEffects) {
         if (withoutEffects) {
             const Square& at = board.SquareAt(cell);
             board.Emit(BoardEvent{BoardEventKind::PieceRemovedSmoothly, board.ItemAt(cell).id, at.col, at.row});
-            board.ItemAt(cell) = Item{};
+            board.ClearItem(cell);
         } else {
             board.DestroyItem(cell, false);
         }
@@ -87,8 +87,8 @@ void Regeneration::RunFreeColouring() {
                 allowed[count++] = color;
             }
             if (count == 0) continue;
-            Item& item = board.ItemAt(cell);
-            item.COLOR = allowed[board.Rng().Range(0, count)];
+            board.SetItemColor(cell, allowed[board.Rng().Range(0, count)]);
+            const Item& item = board.ItemAt(cell);
             board.Emit(BoardEvent{BoardEventKind::PieceRecoloured, item.id, col, row, -1, -1, item.COLOR});
         }
     }

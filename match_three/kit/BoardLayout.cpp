@@ -19,8 +19,8 @@ int ApplyLayout(Board& b, const std::array<int, LevelDebugger::kEntries>& layout
     for (int cell = 0; cell < cells; ++cell) {
         const int color = layout[static_cast<size_t>(cell)];
         if (!PlainPiece(b, cell) || color < 0 || color >= b.colorLimit || color == b.ColorAt(cell)) continue;
-        Item& item = b.ItemAt(cell);
-        item.COLOR = color;
+        b.SetItemColor(cell, color);
+        const Item& item = b.ItemAt(cell);
         const Square& at = b.SquareAt(cell);
         b.Emit(BoardEvent{BoardEventKind::PieceRecoloured, item.id, at.col, at.row, -1, -1, item.COLOR});
         ++changed;

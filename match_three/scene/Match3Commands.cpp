@@ -102,9 +102,9 @@ engine::GameCommandAction PlayLowMove(const std::vector<std::string>& args) {
             if (other < 0 || !trial.HasItem(cell) || !trial.HasItem(other)) continue;
             if (trial.SquareAt(cell).type == SquareTypes::WIREBLOCK || trial.SquareAt(other).type == SquareTypes::WIREBLOCK)
                 continue;
-            std::swap(trial.ItemAt(cell), trial.ItemAt(other));
+            trial.SwapItems(cell, other);
             const bool run = matching.CountMatchesAround(cell) > 0 || matching.CountMatchesAround(other) > 0;
-            std::swap(trial.ItemAt(cell), trial.ItemAt(other));
+            trial.SwapItems(cell, other);
             if (!run || trial.RowOf(other) <= bestRow) continue;
             bestRow = trial.RowOf(other);
             best.found = true;

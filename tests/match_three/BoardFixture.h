@@ -27,7 +27,7 @@ inline void Draw(Board& board, const std::vector<std::string>& colours, const st
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const int cell = board.Index(col, row);
-            Square& square = board.SquareAt(cell);
+            Square& square = board.EditSquare(cell);
             const char kind = kinds.empty() ? '.' : kinds[static_cast<size_t>(row)][static_cast<size_t>(col)];
             const auto layer = [&](SquareTypes t) { square.block[square.blockCount++] = t; };
             switch (kind) {
@@ -44,9 +44,10 @@ inline void Draw(Board& board, const std::vector<std::string>& colours, const st
             if (c == '.' || square.IsNone() || square.IsFilled()) continue;
             board.GenItem(cell, false, c == 'I' ? 0 : c - '0');
             if (c == 'I') {
-                Item& item = board.ItemAt(cell);
+                Item item = board.ItemAt(cell);
                 item.currentType = ItemsTypes::INGREDIENT;
                 item.COLOR = kIngredientColorBase + 1;
+                board.PlaceItem(cell, item);
                 ++board.totalIngredientOnBoard;
             }
         }

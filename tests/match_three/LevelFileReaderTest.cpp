@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "FixtureText.h"
 #include "engine/core/Log.h"
 #include "match_three/board/LevelFileReader.h"
 #include "match_three/board/LevelRules.h"
@@ -128,10 +126,7 @@ TEST(LevelFileReader, ReadsTheFixtureOfEveryMode) {
         {"blocks_level.txt", Target::BLOCKS, 6, 6, LIMIT::MOVES},
     };
     for (const Case& c : cases) {
-        std::ifstream in(std::string(MATCH_THREE_FIXTURES) + "/" + c.file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const LevelData level = Read(text.str(), 2);
+        const LevelData level = Read(test::FixtureText(c.file), 2);
         EXPECT_EQ(level.target, c.target) << c.file;
         EXPECT_EQ(level.maxCols, c.cols) << c.file;
         EXPECT_EQ(level.maxRows, c.rows) << c.file;

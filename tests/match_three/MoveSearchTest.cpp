@@ -20,7 +20,7 @@ void FillWithoutMoves(Board& board, int cols, int rows) {
     test::Draw(board, colours);
 }
 
-void Put(Board& board, int col, int row, int color) { board.ItemAt(board.Index(col, row)).COLOR = color; }
+void Put(Board& board, int col, int row, int color) { board.SetItemColor(board.Index(col, row), color); }
 
 struct Offset {
     int dc, dr;
@@ -117,7 +117,7 @@ TEST(MoveSearch, CagedPieceIsNeverTheMovingOne) {
     Put(board, 3, 4, 0);
     Put(board, 2, 3, 0);
     Put(board, 1, 3, 0);
-    board.SquareAt(board.Index(3, 4)).type = SquareTypes::WIREBLOCK;
+    board.EditSquare(board.Index(3, 4)).type = SquareTypes::WIREBLOCK;
     EXPECT_FALSE(MoveSearch::Reference(board).found);
     EXPECT_FALSE(MoveSearch::CheckPossibleCombines(board).found);
 }
@@ -133,7 +133,7 @@ TEST(MoveSearch, BitboardAgreesWithTheSquareBySquareSearch) {
         board.mode = Match3Mode::Clear;
         for (int cell = 0; cell < board.Cells(); ++cell) {
             const int roll = random.Range(0, 20);
-            Square& square = board.SquareAt(cell);
+            Square& square = board.EditSquare(cell);
             if (roll == 0) square.type = SquareTypes::NONE;
             else if (roll == 1) square.type = SquareTypes::WIREBLOCK;
             else if (roll == 2) square.type = SquareTypes::SOLIDBLOCK;
@@ -142,8 +142,10 @@ TEST(MoveSearch, BitboardAgreesWithTheSquareBySquareSearch) {
             if (random.Range(0, 15) == 0) continue;  // an empty square
             board.GenItem(cell, false, random.Range(0, 4));
             if (random.Range(0, 30) == 0) {
-                board.ItemAt(cell).currentType = ItemsTypes::INGREDIENT;
-                board.ItemAt(cell).COLOR = kIngredientColorBase + 1;
+                Item ingredient = board.ItemAt(cell);
+                ingredient.currentType = ItemsTypes::INGREDIENT;
+                ingredient.COLOR = kIngredientColorBase + 1;
+                board.PlaceItem(cell, ingredient);
             }
         }
         const Hint a = MoveSearch::Reference(board);

@@ -84,8 +84,8 @@ TEST(Cascade, FallsThroughHolesButNotThroughObstacles) {
     EXPECT_EQ(Colours(s.board)[0][2], '3');
     // Column 1: a piece over the hole at row 3 falls past it.
     Board& b = s.board;
-    b.ItemAt(b.Index(1, 2)) = b.ItemAt(b.Index(1, 4));
-    b.ItemAt(b.Index(1, 4)) = Item{};
+    b.PlaceItem(b.Index(1, 2), b.ItemAt(b.Index(1, 4)));
+    b.ClearItem(b.Index(1, 4));
     cascade.Fall();
     EXPECT_TRUE(b.HasItem(b.Index(1, 4)));
     EXPECT_FALSE(b.HasItem(b.Index(1, 2)));
@@ -93,8 +93,8 @@ TEST(Cascade, FallsThroughHolesButNotThroughObstacles) {
 
 TEST(Cascade, SquaresUnderAnObstacleRefillOnlyBySlides) {
     Started s({"1234", "2.41", "3.12", "4312"}, {"....", ".s..", "....", "...."});
-    s.board.ItemAt(s.board.Index(1, 2)) = Item{};
-    s.board.ItemAt(s.board.Index(1, 3)) = Item{};
+    s.board.ClearItem(s.board.Index(1, 2));
+    s.board.ClearItem(s.board.Index(1, 3));
     s.controller.GetCascade().FallingDown();
     const std::vector<std::string> after = Colours(s.board);
     EXPECT_NE(after[3][1], '.');  // filled from the side
@@ -185,7 +185,7 @@ TEST(Cascade, SpreadingObstacleGrowsUnlessHitThisMove) {
         s.board.thrivingBlockDestroyed = hit;
         s.controller.GetCascade().GrowThrivingBlock();
         int thriving = 0;
-        for (const Square& square : s.board.squaresArray) thriving += square.type == SquareTypes::THRIVING;
+        for (const Square& square : s.board.Squares()) thriving += square.type == SquareTypes::THRIVING;
         EXPECT_EQ(thriving, hit ? 1 : 2) << hit;
         EXPECT_FALSE(s.board.thrivingBlockDestroyed);
         if (!hit) {
