@@ -47,14 +47,13 @@ PaintedSprite Cage(const SpriteDef& d) {
     const Color body = colours.body, trim = colours.trim, accent = colours.accent;
     PixelCanvas back(w, h), front(w, h);
     const bool stand = d.params.count("stand");
-    const float cageBottom = stand ? H * 0.55f : H * 0.92f, cageH = cageBottom - H * 0.08f;
+    const float cageBottom = stand ? H * 0.55f : H * 0.92f;
     const float half = W * 0.4f, domeR = half, wallTop = H * 0.08f + domeR;
     auto inside = [=](float x, float y) {
         const float walls = std::max(std::abs(x - W / 2) - half, std::max(wallTop - y, y - cageBottom));
         const float dome = std::max(Length(x - W / 2, (y - wallTop) * half / std::max(1.0f, domeR)) - half, y - wallTop);
         return std::min(walls, dome);
     };
-    (void)cageH;
     back.FillShape(inside, Color(accent.r, accent.g, accent.b, 0.25f));
     Line(back, W / 2 - half * 0.7f, cageBottom - (cageBottom - wallTop) * 0.45f, W / 2 + half * 0.7f,
          cageBottom - (cageBottom - wallTop) * 0.45f, 4, Color::RGBA8(140, 100, 60));
