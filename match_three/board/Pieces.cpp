@@ -199,6 +199,22 @@ void Board::MovePiece(int from, int to) {
     source = Item{};
 }
 
+// MovePiece for a small board's piece moving into an empty square: the
+// empty square has no bit in any mask, so each mask the piece is in just
+// trades the two bits.
+void Board::MoveIntoGap(int from, int to) {
+    Item& source = itemsArray[static_cast<size_t>(from)];
+    const uint64_t both = (uint64_t{1} << from) | (uint64_t{1} << to);
+    const unsigned color = static_cast<unsigned>(source.COLOR);
+    const bool ingredient = source.currentType == ItemsTypes::INGREDIENT;
+    const bool counts = !ingredient & (color < static_cast<unsigned>(kPieceLooks));
+    planes.bits[counts ? color : 0u] ^= counts ? both : 0;
+    occupied ^= both;
+    ingredientCells ^= ingredient ? both : 0;
+    itemsArray[static_cast<size_t>(to)] = source;
+    source = Item{};
+}
+
 // The pieces above the lowest gap, from the bottom up, each into the next
 // free square. Moves go downward only, so the mask above holds while they run.
 // The column is not marked as changed: the refill that follows fills it
@@ -212,7 +228,7 @@ void Board::CloseUpColumn(int col) {
     for (uint64_t pieces = before & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
         const int cell = 63 - __builtin_clzll(pieces);
         pieces &= ~(uint64_t{1} << cell);
-        MovePiece(cell, free);
+        MoveIntoGap(cell, free);
         if (recordEvents) {
             events.push_back(BoardEvent{BoardEventKind::PieceMoved, ItemAt(free).id, col, RowOf(cell), col, RowOf(free)});
         }
