@@ -81,8 +81,9 @@ public:
     // Boards of up to 64 squares: the columns (bit = column) with a cell in
     // `cells`, and the cells of `columns`.
     uint32_t ColumnsOf(uint64_t cells) const {
-        uint64_t folded = 0;
-        for (int row = 0; row < maxRows; ++row) folded |= cells >> (row * maxCols);
+        // Each fold doubles the rows gathered into the top one.
+        uint64_t folded = cells;
+        for (int span = maxCols; span < Cells() && span < 64; span *= 2) folded |= folded >> span;
         return static_cast<uint32_t>(folded) & (maxCols >= 32 ? ~0u : (1u << maxCols) - 1u);
     }
     uint64_t CellsOf(uint32_t columns) const {
