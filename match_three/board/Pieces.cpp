@@ -39,7 +39,6 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
                               ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
                               : kNoColor;
         GenItem(cell, falling, fixed);
-        if (cell < 64) newCells |= uint64_t{1} << cell;
     };
     // IsHaveSolidAbove for a whole column at once: the rows from the first
     // filled square down are shadowed. A new piece changes no square and
@@ -51,6 +50,8 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         const uint32_t everyColumn = (maxCols == 32 ? 0u : (1u << maxCols)) - 1u;
         for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) {
             const int col = __builtin_ctz(rest);
+            // None of these squares is a hole: each gets its piece.
+            newCells |= open & (firstColumn << col);
             for (uint64_t here = open & (firstColumn << col); here != 0;) {
                 const int cell = 63 - __builtin_clzll(here);
                 here &= ~(uint64_t{1} << cell);
@@ -70,7 +71,11 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
                 if (falling && square.IsFilled()) break;
                 open |= static_cast<uint64_t>(int{!square.IsClosed()} & int{!HasItem(cell)}) << row;
             }
-            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open)))) fill(col, 63 - __builtin_clzll(open));
+            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open)))) {
+                const int row = 63 - __builtin_clzll(open);
+                fill(col, row);
+                if (Index(col, row) < 64) newCells |= uint64_t{1} << Index(col, row);
+            }
             continue;
         }
         int shadowFrom = maxRows;
@@ -84,6 +89,7 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
             const int cell = Index(col, row);
             if (SquareAt(cell).IsClosed() || HasItem(cell) || row >= shadowFrom) continue;
             fill(col, row);
+            if (cell < 64) newCells |= uint64_t{1} << cell;
         }
     }
     if (!falling) hasSetPresetColors = true;
