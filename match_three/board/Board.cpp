@@ -108,6 +108,7 @@ void Board::TakeSquareMasks() const {
             if (shadow) squareMasks.shadowed |= uint64_t{1} << cell;
         }
     }
+    if (maxCols <= 32) squareMasks.closedColumns = ColumnsOf(squareMasks.closed);
 }
 
 int Board::GetAllNeghbors(int cell, std::array<int, 4>& out) const {

@@ -81,8 +81,9 @@ public:
     // Boards of up to 64 squares: the columns (bit = column) with a cell in
     // `cells`, and the cells of `columns`.
     uint32_t ColumnsOf(uint64_t cells) const {
-        uint64_t folded = 0;
-        for (int row = 0; row < maxRows; ++row) folded |= cells >> (row * maxCols);
+        // Each fold doubles the rows gathered into the top one.
+        uint64_t folded = cells;
+        for (int span = maxCols; span < Cells() && span < 64; span *= 2) folded |= folded >> span;
         return static_cast<uint32_t>(folded) & (maxCols >= 32 ? ~0u : (1u << maxCols) - 1u);
     }
     uint64_t CellsOf(uint32_t columns) const {
@@ -177,10 +178,25 @@ public:
     // --- destruction (Destruction.cpp) --------------------------------------
     void DestroyItem(int cell, bool showScore);
     void DestroyBlock(int cell);
-    void PopupScore(int points, int cell);
+    // Defined here: every destroyed piece scores.
+    void PopupScore(int points, int cell) {
+        Score += points;
+        if (!recordEvents) return;
+        const Square& square = SquareAt(cell);
+        events.push_back(BoardEvent{BoardEventKind::ScorePopup, 0, square.col, square.row, -1, -1, points});
+    }
     // Goal bookkeeping for a destroyed piece, or for a removed block layer
     // when `piece` is null.
     void CheckCollectedTarget(int cell, const Item* piece);
+    // Whether a destroyed piece can count toward a goal at all: on most
+    // levels no goal slot collects pieces, and the call is left out.
+    bool PiecesFeedGoals() const {
+        if (target == Target::INGREDIENT) return true;
+        for (int j = 0; j < totalTargetsToCollect && j < kGoalSlots; ++j) {
+            if (ingrCountTarget[static_cast<size_t>(j)] > 0) return true;
+        }
+        return false;
+    }
 
     // --- state --------------------------------------------------------------
     GameState gameStatus() const { return status; }
@@ -282,6 +298,7 @@ public:
         uint64_t destroyable = 0;  // IsHaveDestroybleObstacle
         uint64_t bottom = 0;       // per column the lowest square that is not a hole
         uint64_t shadowed = 0;     // at or below a filled square of the column
+        uint32_t closedColumns = 0;  // bit = column with a closed square (boards up to 32 wide)
     };
     const SquareMasks& Masks() const {
         if (squareMasksStale) TakeSquareMasks();
@@ -314,6 +331,8 @@ private:
     void TakeSquareMasks() const;
     // MoveItem without the marks and the event.
     void MovePiece(int from, int to);
+    // MovePiece on a board of up to 64 squares, from a piece into an empty square.
+    void MoveIntoGap(int from, int to);
 
     std::vector<Square> squaresArray;
     std::vector<Item> itemsArray;

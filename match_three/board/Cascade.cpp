@@ -160,7 +160,7 @@ CascadeResult Cascade::FallingDown() {
     if (small && board.maxCols <= 32) {
         const Board::SquareMasks& masks = board.Masks();
         const uint32_t everyColumn = (board.maxCols == 32 ? 0u : (1u << board.maxCols)) - 1u;
-        plainColumns = ~board.ColumnsOf(masks.closed) & everyColumn;
+        plainColumns = ~masks.closedColumns & everyColumn;
         gapColumns = board.ColumnsOf(board.AllCells() & ~board.Occupied());
         thriving = masks.thriving != 0;
     }

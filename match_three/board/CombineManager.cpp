@@ -26,11 +26,11 @@ int CombineManager::RunLength(const Board& board, uint64_t plane, int start, boo
         const int length = rest == 0 ? 64 - start : __builtin_ctzll(rest);
         return std::min(length, board.maxCols - board.ColOf(start));
     }
-    // A bit steps a row down at a time and dies at the first gap: a fixed
-    // number of steps, no branch on the colours.
+    // A bit steps a row down at a time and dies at the first gap, which
+    // ends the walk.
     int length = 1;
     uint64_t bit = uint64_t{1} << start;
-    for (int step = 1; step < board.maxRows; ++step) {
+    for (int step = 1; step < board.maxRows && bit != 0; ++step) {
         bit = board.maxCols < 64 ? (bit << board.maxCols) & plane : 0;
         length += int{bit != 0};
     }

@@ -3,12 +3,6 @@
 
 namespace match_three {
 
-void Board::PopupScore(int points, int cell) {
-    Score += points;
-    const Square& square = SquareAt(cell);
-    Emit(BoardEvent{BoardEventKind::ScorePopup, 0, square.col, square.row, -1, -1, points});
-}
-
 void Board::DestroyItem(int cell, bool showScore) {
     if (!HasItem(cell)) return;  // already destroyed in this step
     const Item piece = ItemAt(cell);
@@ -17,7 +11,7 @@ void Board::DestroyItem(int cell, bool showScore) {
     MarkEmptied(cell);
     Emit(BoardEvent{BoardEventKind::PieceDestroyed, piece.id, square.col, square.row, -1, -1, piece.COLOR});
     if (piece.timeBonus && status == GameState::Playing) Limit += 5;
-    CheckCollectedTarget(cell, &piece);
+    if (PiecesFeedGoals()) CheckCollectedTarget(cell, &piece);
     if (showScore) PopupScore(scoreForItem, cell);
     if (IsMoney(piece)) {
         m3Coins += 1.0;

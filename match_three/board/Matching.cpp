@@ -72,13 +72,14 @@ int Matching::CountMatchesAround(int cell) const {
     if (planes.valid && !board.onlyFalling && !start.IsIngredient() && static_cast<unsigned>(color) < static_cast<unsigned>(Board::kPieceLooks) &&
         board.maxCols < 64 && board.maxRows < 64) {
         // The same from the colour's plane: up and down the column a bit
-        // steps a row at a time and dies at the first gap (a fixed number
-        // of steps, no branch on the colours); the row already is a line.
+        // steps a row at a time and dies at the first gap; the walk ends
+        // once both have died (most runs through a swapped piece are short).
+        // The row already is a line.
         const uint64_t p = planes.bits[color];
         const int col = board.ColOf(cell), row = board.RowOf(cell);
         int vertical = 1;
         uint64_t up = uint64_t{1} << cell, down = up;
-        for (int step = 1; step < board.maxRows; ++step) {
+        for (int step = 1; step < board.maxRows && (up | down) != 0; ++step) {
             up = (up >> board.maxCols) & p;
             down = (down << board.maxCols) & p;
             vertical += int{up != 0} + int{down != 0};
@@ -155,13 +156,8 @@ void Matching::BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uin
 
 bool Matching::HasRunAmongNew(const Board& board, uint64_t cells) {
     // The board's planes hold every normal piece; only the new ones count.
-    uint64_t fresh = 0;
-    for (uint64_t rest = cells; rest != 0; rest &= rest - 1) {
-        const int cell = __builtin_ctzll(rest);
-        fresh |= uint64_t{board.ItemAt(cell).justCreatedItem} << cell;
-    }
     Planes planes = board.ColorPlanes();
-    for (uint64_t& p : planes.bits) p &= fresh;
+    for (uint64_t& p : planes.bits) p &= cells;
     return HasRun(board, planes);
 }
 

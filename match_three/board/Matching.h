@@ -54,8 +54,9 @@ public:
     // Only the cells of `columns` (bit = column) count.
     static void BuildPlanes(const Board& board, bool onlyNew, Planes& planes, uint32_t columns = ~0u);
     static bool HasRun(const Board& board, const Planes& planes);
-    // Whether the new pieces among `cells` (bit = cell, boards of up to 64
-    // squares) make a run of their own.
+    // Whether the pieces of `cells` (bit = cell, boards of up to 64 squares),
+    // every one of them new, make a run of their own: the caller knows where
+    // its new pieces are (the refill's `Board::newCells`).
     static bool HasRunAmongNew(const Board& board, uint64_t cells);
 
 private:

@@ -39,7 +39,6 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
                               ? kWoodMatchableTilesPreset[static_cast<size_t>(row)][static_cast<size_t>(col)]
                               : kNoColor;
         GenItem(cell, falling, fixed);
-        if (cell < 64) newCells |= uint64_t{1} << cell;
     };
     // IsHaveSolidAbove for a whole column at once: the rows from the first
     // filled square down are shadowed. A new piece changes no square and
@@ -51,6 +50,8 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
         const uint32_t everyColumn = (maxCols == 32 ? 0u : (1u << maxCols)) - 1u;
         for (uint32_t rest = columns & everyColumn; rest != 0; rest &= rest - 1) {
             const int col = __builtin_ctz(rest);
+            // None of these squares is a hole: each gets its piece.
+            newCells |= open & (firstColumn << col);
             for (uint64_t here = open & (firstColumn << col); here != 0;) {
                 const int cell = 63 - __builtin_clzll(here);
                 here &= ~(uint64_t{1} << cell);
@@ -70,7 +71,11 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
                 if (falling && square.IsFilled()) break;
                 open |= static_cast<uint64_t>(int{!square.IsClosed()} & int{!HasItem(cell)}) << row;
             }
-            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open)))) fill(col, 63 - __builtin_clzll(open));
+            for (; open != 0; open &= ~(uint64_t{1} << (63 - __builtin_clzll(open)))) {
+                const int row = 63 - __builtin_clzll(open);
+                fill(col, row);
+                if (Index(col, row) < 64) newCells |= uint64_t{1} << Index(col, row);
+            }
             continue;
         }
         int shadowFrom = maxRows;
@@ -84,6 +89,7 @@ void Board::GenerateNewItems(bool falling, uint32_t columns) {
             const int cell = Index(col, row);
             if (SquareAt(cell).IsClosed() || HasItem(cell) || row >= shadowFrom) continue;
             fill(col, row);
+            if (cell < 64) newCells |= uint64_t{1} << cell;
         }
     }
     if (!falling) hasSetPresetColors = true;
@@ -199,6 +205,22 @@ void Board::MovePiece(int from, int to) {
     source = Item{};
 }
 
+// MovePiece for a small board's piece moving into an empty square: the
+// empty square has no bit in any mask, so each mask the piece is in just
+// trades the two bits.
+void Board::MoveIntoGap(int from, int to) {
+    Item& source = itemsArray[static_cast<size_t>(from)];
+    const uint64_t both = (uint64_t{1} << from) | (uint64_t{1} << to);
+    const unsigned color = static_cast<unsigned>(source.COLOR);
+    const bool ingredient = source.currentType == ItemsTypes::INGREDIENT;
+    const bool counts = !ingredient & (color < static_cast<unsigned>(kPieceLooks));
+    planes.bits[counts ? color : 0u] ^= counts ? both : 0;
+    occupied ^= both;
+    ingredientCells ^= ingredient ? both : 0;
+    itemsArray[static_cast<size_t>(to)] = source;
+    source = Item{};
+}
+
 // The pieces above the lowest gap, from the bottom up, each into the next
 // free square. Moves go downward only, so the mask above holds while they run.
 // The column is not marked as changed: the refill that follows fills it
@@ -212,7 +234,7 @@ void Board::CloseUpColumn(int col) {
     for (uint64_t pieces = before & column & ((uint64_t{1} << free) - 1); pieces != 0;) {
         const int cell = 63 - __builtin_clzll(pieces);
         pieces &= ~(uint64_t{1} << cell);
-        MovePiece(cell, free);
+        MoveIntoGap(cell, free);
         if (recordEvents) {
             events.push_back(BoardEvent{BoardEventKind::PieceMoved, ItemAt(free).id, col, RowOf(cell), col, RowOf(free)});
         }
