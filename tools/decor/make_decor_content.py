@@ -288,7 +288,9 @@ def squat_icon(look):
     size = look.rsplit(" size=", 1)
     if len(size) != 2 or "x" not in size[1]: return None
     w, h = (int(n) for n in size[1].split("x"))
-    if w < 2.6 * h: return None
+    # A pattern keeps its look at any size, so a wallpaper gets a card too;
+    # a piece of furniture drawn squarer would change its shape.
+    if w < (2.0 if look.startswith("surface") else 2.6) * h: return None
     w = min(w, 240)
     return "%s size=%dx%d" % (size[0], w, int(w / 1.6))
 
