@@ -189,7 +189,7 @@ public:
     // when `piece` is null.
     void CheckCollectedTarget(int cell, const Item* piece);
     // Whether a destroyed piece can count toward a goal at all: on most
-    // levels no goal slot collects pieces, and the call is left out.
+    // levels no goal slot collects pieces, and the bookkeeping ends at once.
     bool PiecesFeedGoals() const {
         if (target == Target::INGREDIENT) return true;
         for (int j = 0; j < totalTargetsToCollect && j < kGoalSlots; ++j) {

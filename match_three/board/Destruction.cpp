@@ -11,7 +11,7 @@ void Board::DestroyItem(int cell, bool showScore) {
     MarkEmptied(cell);
     Emit(BoardEvent{BoardEventKind::PieceDestroyed, piece.id, square.col, square.row, -1, -1, piece.COLOR});
     if (piece.timeBonus && status == GameState::Playing) Limit += 5;
-    if (PiecesFeedGoals()) CheckCollectedTarget(cell, &piece);
+    CheckCollectedTarget(cell, &piece);
     if (showScore) PopupScore(scoreForItem, cell);
     if (IsMoney(piece)) {
         m3Coins += 1.0;
@@ -61,6 +61,8 @@ void Board::DestroyBlock(int cell) {
 }
 
 void Board::CheckCollectedTarget(int cell, const Item* piece) {
+    // Most levels collect no pieces: a destroyed piece then changes nothing.
+    if (piece != nullptr && !PiecesFeedGoals()) return;
     const Square& square = SquareAt(cell);
     // The flight to the goal display is the scene's; the count is taken at once.
     const auto fly = [&](int slot, int item) {
