@@ -10,10 +10,7 @@ if(DWELLORY_DEVELOPMENT)
     set(ROOM4 ${room4})
     set(LANGUAGE ${language})
     configure_file(scripts/decor_rooms.txt ${ROOM_SHOTS}/${name}.txt @ONLY)
-    dwellory_app_test(${name} RC 0 CLEAN ${DATA}/${name}
-      ARGS --headless --fixed-step --frames 8000 --data-dir ${DATA}/${name}
-           --record ${CMAKE_CURRENT_SOURCE_DIR}/records/${record} --utc-now 2026-03-10T10:00:00Z
-           --script ${ROOM_SHOTS}/${name}.txt)
+    record_script_test(${name} RECORD ${record} SCRIPT ${ROOM_SHOTS}/${name}.txt FRAMES 8000)
   endfunction()
   decor_rooms_test(decor_rooms_defaults all_rooms.json "_defaults" "Reading Room" "")
   decor_rooms_test(decor_rooms_variants all_rooms_variants.json "_variants" "Reading Room" "")

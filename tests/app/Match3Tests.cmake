@@ -3,21 +3,13 @@
 if(DWELLORY_DEVELOPMENT)
   set(M3_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/scripts/match3)
   set(M3_RECORD ${CMAKE_CURRENT_SOURCE_DIR}/records/four_levels.json)
-  dwellory_app_test(match3_intro_and_swaps RC 0 CLEAN ${DATA}/m3_swaps
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_swaps --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/intro_and_swaps.txt)
-  dwellory_app_test(match3_german RC 0 CLEAN ${DATA}/m3_de
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_de --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/intro_de.txt)
+  record_script_test(match3_intro_and_swaps RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/intro_and_swaps.txt DIR m3_swaps NO_CLOCK)
+  record_script_test(match3_german RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/intro_de.txt DIR m3_de NO_CLOCK)
 
   # The kit's boosters and the hint gauge: extra moves once, locked boosters
   # dead, the hand on and off, the gauge filled by cleared pieces and spent.
-  dwellory_app_test(match3_boosters_and_hint_gauge RC 0 CLEAN ${DATA}/m3_kit
-    ARGS --headless --fixed-step --frames 20000 --data-dir ${DATA}/m3_kit --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/boosters_and_hint_gauge.txt)
-  dwellory_app_test(match3_boosters_german RC 0 CLEAN ${DATA}/m3_kit_de
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_kit_de --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/boosters_de.txt)
+  record_script_test(match3_boosters_and_hint_gauge RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/boosters_and_hint_gauge.txt DIR m3_kit NO_CLOCK FRAMES 20000)
+  record_script_test(match3_boosters_german RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/boosters_de.txt DIR m3_kit_de NO_CLOCK)
 
   # The level debugger saves the board's colours and paints them back.
   dwellory_app_test(match3_level_debugger RC 0 CLEAN ${DATA}/m3_debugger
@@ -26,53 +18,28 @@ if(DWELLORY_DEVELOPMENT)
          --script ${M3_SCRIPTS}/level_debugger.txt)
 
   # The tutorial hand slides over the tutorial's move.
-  dwellory_app_test(match3_tutorial_hand RC 0 CLEAN ${DATA}/m3_hand
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_hand
-         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/four_levels_m3_tutorial_due.json
-         --script ${M3_SCRIPTS}/tutorial_hand.txt)
+  record_script_test(match3_tutorial_hand RECORD four_levels_m3_tutorial_due.json SCRIPT ${M3_SCRIPTS}/tutorial_hand.txt DIR m3_hand NO_CLOCK)
   # A new match-three player meets the first-move tutorial: the bot plays its
   # one swap, the lines run to their end, the level to its results, and the
   # record has dialogue 5 (the match-three tutorial) shown.
-  dwellory_app_test(match3_tutorial RC 0 CLEAN ${DATA}/m3_tutorial
-    ARGS --headless --fixed-step --frames 60000 --data-dir ${DATA}/m3_tutorial
-         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/m3_tutorial.json
-         --script ${M3_SCRIPTS}/first_move_tutorial.txt)
-  dwellory_app_test(match3_tutorial_record RC 0
-    OUTPUT "\"dialogueShowed\":" "true,true,true,true,true,true,false,false,false,false" "\"currentM3LevelPlayed\":1"
-    ARGS --data-dir ${DATA}/m3_tutorial --dump-record)
-  set_tests_properties(app.match3_tutorial PROPERTIES FIXTURES_SETUP m3_tutorial_data TIMEOUT 400)
-  set_tests_properties(app.match3_tutorial_record PROPERTIES FIXTURES_REQUIRED m3_tutorial_data)
+  record_script_test(match3_tutorial RECORD m3_tutorial.json SCRIPT ${M3_SCRIPTS}/first_move_tutorial.txt DIR m3_tutorial
+    NO_CLOCK FRAMES 60000 TIMEOUT 400
+    DUMP "\"dialogueShowed\":" "true,true,true,true,true,true,false,false,false,false" "\"currentM3LevelPlayed\":1")
 
-  dwellory_app_test(match3_tutorial_german RC 0 CLEAN ${DATA}/m3_tutorial_de
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_tutorial_de
-         --record ${CMAKE_CURRENT_SOURCE_DIR}/records/m3_tutorial.json
-         --script ${M3_SCRIPTS}/tutorial_de.txt)
+  record_script_test(match3_tutorial_german RECORD m3_tutorial.json SCRIPT ${M3_SCRIPTS}/tutorial_de.txt DIR m3_tutorial_de NO_CLOCK)
 
   # A Flower level's three goals share the display.
-  dwellory_app_test(match3_three_goals RC 0 CLEAN ${DATA}/m3_goals
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_goals --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/three_goals.txt)
+  record_script_test(match3_three_goals RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/three_goals.txt DIR m3_goals NO_CLOCK)
 
   # The skip counts the level and saves; no coins, no match-three win.
-  dwellory_app_test(match3_skip RC 0 CLEAN ${DATA}/m3_skip
-    ARGS --headless --fixed-step --frames 6000 --data-dir ${DATA}/m3_skip --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/skip.txt)
-  dwellory_app_test(match3_skip_record RC 0
-    OUTPUT "\"currentLevelPlayed\":5" "\"currentM3LevelPlayed\":0" "\"totalCoins\":100.0"
-    ARGS --data-dir ${DATA}/m3_skip --dump-record)
-  set_tests_properties(app.match3_skip PROPERTIES FIXTURES_SETUP m3_skip_data)
-  set_tests_properties(app.match3_skip_record PROPERTIES FIXTURES_REQUIRED m3_skip_data)
+  record_script_test(match3_skip RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/skip.txt DIR m3_skip NO_CLOCK
+    DUMP "\"currentLevelPlayed\":5" "\"currentM3LevelPlayed\":0" "\"totalCoins\":100.0")
 
   # The bot plays Levels/1 by its hints to the win; the record shows the
   # level counted and twice the results' coins paid (100 + 2 x 191).
-  dwellory_app_test(match3_bot_wins RC 0 CLEAN ${DATA}/m3_bot
-    ARGS --headless --fixed-step --frames 60000 --data-dir ${DATA}/m3_bot --record ${M3_RECORD}
-         --script ${M3_SCRIPTS}/bot_plays_level_one.txt)
-  dwellory_app_test(match3_bot_record RC 0
-    OUTPUT "\"currentLevelPlayed\":5" "\"currentM3LevelPlayed\":1" "\"totalCoins\":482.0"
-    ARGS --data-dir ${DATA}/m3_bot --dump-record)
-  set_tests_properties(app.match3_bot_wins PROPERTIES FIXTURES_SETUP m3_bot_data TIMEOUT 400)
-  set_tests_properties(app.match3_bot_record PROPERTIES FIXTURES_REQUIRED m3_bot_data)
+  record_script_test(match3_bot_wins RECORD ${M3_RECORD} SCRIPT ${M3_SCRIPTS}/bot_plays_level_one.txt DIR m3_bot
+    NO_CLOCK FRAMES 60000 TIMEOUT 400
+    DUMP "\"currentLevelPlayed\":5" "\"currentM3LevelPlayed\":1" "\"totalCoins\":482.0")
 endif()
 
 # Without its level file the level logs the path and the player goes back to
