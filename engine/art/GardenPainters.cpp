@@ -46,19 +46,20 @@ PaintedSprite Pond(const SpriteDef& d) {
     const Color body = colours.body, trim = colours.trim, accent = colours.accent;
     PixelCanvas back(w, h), front(w, h);
     const float cy = H * 0.62f;
-    for (int k = 0; k < 18; ++k) {
-        const float a = float(k) / 18 * 6.2832f;
-        if (std::sin(a) > 0.2f) continue;
-        Ellipse(back, W / 2 + std::cos(a) * W * 0.44f, cy + std::sin(a) * H * 0.3f, W * 0.06f, H * 0.09f, Darker(trim, 0.12f * Scatter(k, 1)));
-    }
+    // The stones of the far rim lie behind the water, the near ones (a little
+    // larger) in front of it.
+    const auto stones = [&](PixelCanvas& c, bool near, float rx, float ry) {
+        for (int k = 0; k < 18; ++k) {
+            const float a = float(k) / 18 * 6.2832f;
+            if ((std::sin(a) > 0.2f) != near) continue;
+            Ellipse(c, W / 2 + std::cos(a) * W * 0.44f, cy + std::sin(a) * H * 0.3f, W * rx, H * ry, Darker(trim, 0.12f * Scatter(k, 1)));
+        }
+    };
+    stones(back, false, 0.06f, 0.09f);
     Ellipse(back, W / 2, cy, W * 0.42f, H * 0.28f, body);
     Ellipse(back, W / 2 - W * 0.1f, cy - H * 0.06f, W * 0.16f, H * 0.05f, Lighter(body, 0.3f));
     Ellipse(back, W * 0.74f, cy + H * 0.05f, W * 0.06f, H * 0.04f, accent);
-    for (int k = 0; k < 18; ++k) {
-        const float a = float(k) / 18 * 6.2832f;
-        if (std::sin(a) <= 0.2f) continue;
-        Ellipse(front, W / 2 + std::cos(a) * W * 0.44f, cy + std::sin(a) * H * 0.3f, W * 0.065f, H * 0.1f, Darker(trim, 0.12f * Scatter(k, 1)));
-    }
+    stones(front, true, 0.065f, 0.1f);
     return {back.ToSurface(), {}, front.ToSurface()};
 }
 

@@ -15,7 +15,6 @@ void Glow(PixelCanvas& c, float cx, float cy, float r, Color accent) {
     Disc(c, cx, cy, r * 0.6f, Color(accent.r, accent.g, accent.b, 0.3f));
 }
 
-// A trapezoid from a top width to a bottom width.
 // Hangs from the top edge on a cord: a paper globe, a glass dome or a brass cone.
 PaintedSprite Pendant(const SpriteDef& d) {
     const int w = d.width ? d.width : 120, h = d.height ? d.height : 220;
